@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "core/light_colour.h"
+#include "core/pair_code.h"
+
+namespace kestrova {
+
+// What the monitor cycle needs from the window. The window carries these out; tests record them.
+class MonitorView {
+ public:
+  virtual ~MonitorView() = default;
+
+  // Sets the fill of light `index` (0..4) of `pair`.
+  virtual void SetLightColour(PairCode pair, int index, LightColour colour) = 0;
+  // Replaces the text of the profit line.
+  virtual void SetProfitText(const std::string& text) = 0;
+  // Repaints the profit line at once, not at the next idle moment.
+  virtual void RepaintProfit() = 0;
+  // Lets the window system handle every waiting event, then returns.
+  virtual void ProcessPendingEvents() = 0;
+  // Starts the poll timer; its first tick comes one interval later.
+  virtual void EnablePollTimer() = 0;
+};
+
+// Where every failure ends up: shows `message` and makes the program end with a non-zero
+// status. Called at most once; the cycle does nothing further after it.
+class FailureHandler {
+ public:
+  virtual ~FailureHandler() = default;
+  virtual void EndProgram(const std::string& message) = 0;
+};
+
+}  // namespace kestrova

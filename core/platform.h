@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace kestrova {
+
+// How the bytes of a path or of a text read from a file are to be understood.
+enum class TextEncoding {
+  Narrow,  // the system's own single-byte or multi-byte text (ANSI code page on Windows)
+  Utf8,    // UTF-8, as a byte-order mark said, or decoded from UTF-16LE
+};
+
+struct EncodedText {
+  std::string bytes;
+  TextEncoding encoding = TextEncoding::Narrow;
+
+  friend bool operator==(const EncodedText&, const EncodedText&) = default;
+};
+
+// The user's regional number settings, as UTF-8.
+struct RegionalSeparators {
+  std::string decimal = ".";
+  std::string thousands = ",";
+};
+
+// A file opened for reading; closed when destroyed.
+class InputFile {
+ public:
+  virtual ~InputFile() = default;
+  // Reads up to `size` bytes; returns 0 at the end of the file. Throws on a read error.
+  virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+  // The file's full path, as UTF-8, for messages.
+  virtual const std::string& DisplayPath() const = 0;
+};
+
+// The little the monitor core needs from the operating system.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // The folder that holds the running program, without a trailing separator.
+  virtual EncodedText ExecutableFolder() const = 0;
+  // The separator the system puts between a folder and a file name.
+  virtual char PathSeparator() const = 0;
+  // Opens a file read-only, without locks. Throws a StatusFileError if it cannot be opened.
+  virtual std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const = 0;
+  virtual RegionalSeparators Separators() const = 0;
+};
+
+// The platform of the system the program was built for.
+std::unique_ptr<Platform> MakeSystemPlatform();
+
+}  // namespace kestrova

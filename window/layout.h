@@ -1,0 +1,125 @@
+#pragma once
+
+// The look of the monitor window, for every window system: each control with its kind, box,
+// text and alignment, in twips (1440 to the inch, 15 to a pixel at 96 dots per inch).
+// Change the window's look here; the Qt and Win32 windows both build from these tables.
+
+#include <array>
+#include <string_view>
+
+#include "core/light_colour.h"
+#include "core/pair_code.h"
+
+namespace kestrova::layout {
+
+inline constexpr int kTwipsPerInch = 1440;
+
+// A box within its container: the client area, or a group box for the controls inside one.
+struct TwipRect {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+enum class Alignment { Left, Centre };
+enum class LightShape { Circle, RoundedSquare };
+
+struct WindowSpec {
+  std::string_view name;
+  std::string_view caption;
+  int clientWidth;
+  int clientHeight;
+};
+
+struct LabelSpec {
+  std::string_view name;
+  std::string_view text;
+  TwipRect box;
+  Alignment alignment;
+};
+
+// A light is drawn centred in its box, as wide as the box's smaller side.
+struct LightSpec {
+  LightShape shape;
+  TwipRect box;
+};
+
+struct PairGroupSpec {
+  PairCode pair;
+  std::string_view name;       // the group box
+  std::string_view caption;    // the group box's caption
+  std::string_view lightName;  // the array of lights, by index
+  TwipRect box;
+  std::array<LightSpec, 5> lights;   // by index: M, A, V5, V3, T
+  std::array<LabelSpec, 5> letters;  // over the light of the same index
+};
+
+struct TimerSpec {
+  std::string_view name;
+  int intervalMs;
+  bool enabledAtCreation;
+};
+
+struct LookSpec {
+  LightColour initialLightColour;
+  int letterPointSize;         // letters, group captions and the profit line
+  int roundedCornerTwips;      // corner radius of the rounded-square light
+  LightColour lightOutline;    // thin outline around every light
+  int lightOutlineTwips;
+};
+
+inline constexpr WindowSpec kMainWindow{"frmMain", "MT4 - Kestrova", 5250, 1230};
+
+inline constexpr LabelSpec kProfitLabel{
+    "lblProfit", "Profit:  N/A", {1560, 120, 1875, 195}, Alignment::Centre};
+
+inline constexpr std::array<PairGroupSpec, 2> kPairGroups{{
+    {PairCode::EUR,
+     "Frame1",
+     "EUR/USD",
+     "shEURUSD",
+     {120, 360, 2535, 735},
+     {{{LightShape::Circle, {120, 240, 375, 375}},
+       {LightShape::Circle, {600, 240, 375, 375}},
+       {LightShape::Circle, {960, 240, 495, 375}},
+       {LightShape::Circle, {1440, 240, 495, 375}},
+       {LightShape::RoundedSquare, {1920, 240, 495, 375}}}},
+     {{{"Label11", "M", {240, 330, 135, 195}, Alignment::Left},
+       {"Label14", "A", {735, 330, 105, 195}, Alignment::Left},
+       {"Label12", "V5", {1110, 330, 195, 195}, Alignment::Left},
+       {"Label13", "V3", {1590, 330, 195, 195}, Alignment::Left},
+       {"Label15", "T", {2115, 330, 105, 195}, Alignment::Left}}}},
+    {PairCode::GBP,
+     "Frame3",
+     "GBP/USD",
+     "shGBPUSD",
+     {2640, 360, 2535, 735},
+     {{{LightShape::Circle, {60, 240, 495, 375}},
+       {LightShape::Circle, {480, 240, 495, 375}},
+       {LightShape::Circle, {960, 240, 495, 375}},
+       {LightShape::Circle, {1440, 240, 495, 375}},
+       {LightShape::RoundedSquare, {1920, 240, 495, 375}}}},
+     {{{"Label1", "M", {240, 330, 135, 195}, Alignment::Left},
+       {"Label2", "A", {675, 330, 105, 195}, Alignment::Left},
+       {"Label3", "V5", {1110, 330, 195, 195}, Alignment::Left},
+       {"Label4", "V3", {1590, 330, 195, 195}, Alignment::Left},
+       {"Label6", "T", {2100, 330, 135, 195}, Alignment::Centre}}}},
+}};
+
+inline constexpr TimerSpec kCheckStatusTimer{"tmrCheckStatus", 10000, false};
+inline constexpr TimerSpec kOnTopTimer{"tmrOnTop", 100, true};
+
+inline constexpr LookSpec kLook{kLightYellow, 8, 75, 0x000000, 15};
+
+// The group of a pair.
+constexpr const PairGroupSpec& PairGroup(PairCode pair) {
+  return kPairGroups[pair == PairCode::EUR ? 0 : 1];
+}
+
+// Twips to pixels at `dotsPerInch`, rounded to the nearest pixel.
+constexpr int TwipsToPixels(int twips, int dotsPerInch) {
+  return (twips * dotsPerInch + kTwipsPerInch / 2) / kTwipsPerInch;
+}
+
+}  // namespace kestrova::layout
