@@ -11,8 +11,14 @@ inline constexpr LightColour kRed = 0x0000FF;
 inline constexpr LightColour kGreen = 0x00FF00;
 inline constexpr LightColour kLightYellow = 0xC0FFFF;
 
-constexpr int RedOf(LightColour colour) { return static_cast<int>(colour & 0xFF); }
-constexpr int GreenOf(LightColour colour) { return static_cast<int>((colour >> 8) & 0xFF); }
-constexpr int BlueOf(LightColour colour) { return static_cast<int>((colour >> 16) & 0xFF); }
+constexpr int RedOf(LightColour colour) {
+  return static_cast<int>(colour & 0xFF);
+}
+constexpr int GreenOf(LightColour colour) {
+  return static_cast<int>((colour >> 8) & 0xFF);
+}
+constexpr int BlueOf(LightColour colour) {
+  return static_cast<int>((colour >> 16) & 0xFF);
+}
 
 }  // namespace kestrova

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "core/platform.h"
+
+namespace kestrova {
+
+// Exit statuses of kestrova-check.
+inline constexpr int kCheckRefreshed = 0;
+inline constexpr int kCheckFailed = 1;
+inline constexpr int kCheckUsage = 2;
+inline constexpr int kCheckNotReady = 3;
+
+// Runs the monitor's start-up and at once one poll tick against a text view, with Path.txt read
+// from `folder` (the program's own folder when not given), and prints what the window would
+// show. Returns the exit status.
+int RunCheckTool(const Platform& platform, const std::optional<EncodedText>& folder,
+                 std::ostream& out, std::ostream& err);
+
+}  // namespace kestrova

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <ostream>
+#include <string>
+
+#include "core/monitor_view.h"
+
+namespace kestrova {
+
+// A MonitorView that keeps what the window would show, to print it.
+class TextView final : public MonitorView {
+ public:
+  TextView();
+
+  void SetLightColour(PairCode pair, int index, LightColour colour) override;
+  void SetProfitText(const std::string& text) override;
+  void RepaintProfit() override {}
+  void ProcessPendingEvents() override {}
+  void EnablePollTimer() override {}
+
+  bool Refreshed() const { return refreshed_; }
+  // "EUR/USD lights: green light-yellow red green red", both pairs, then "Profit: ($35)".
+  void PrintDisplay(std::ostream& out) const;
+
+ private:
+  std::array<std::array<LightColour, 5>, 2> lights_{};
+  std::string profitText_;
+  bool refreshed_ = false;
+};
+
+std::string ColourName(LightColour colour);
+
+}  // namespace kestrova

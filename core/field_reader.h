@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/text_source.h"
+
+namespace kestrova {
+
+// Reads the comma-separated fields of a text file from its beginning, one at a time:
+// - spaces before a field are skipped (a tab is part of the value);
+// - a field that starts with a double quote runs to the next double quote, commas and line
+//   ends included; what stands between the closing quote and the next comma or line end is
+//   skipped; a quote that never closes runs to the end of the file;
+// - any other field runs to the next comma or line end (CR, LF or CR LF), blanks kept;
+// - a blank line is one empty field.
+class FieldReader {
+ public:
+  explicit FieldReader(InputFile& file) : text_(file) {}
+
+  TextEncoding Encoding() const { return text_.Encoding(); }
+  // The next field, or nothing when the file ends before the field begins.
+  std::optional<std::string> NextField();
+
+ private:
+  void SkipDelimiter();
+
+  TextSource text_;
+};
+
+}  // namespace kestrova

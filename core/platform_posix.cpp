@@ -1,0 +1,111 @@
+// The monitor core's platform on Linux and other POSIX systems.
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include "core/platform.h"
+#include "core/status_file_error.h"
+
+namespace kestrova {
+namespace {
+
+std::string SystemReason(int error) {
+  return std::strerror(error);
+}
+
+class PosixInputFile final : public InputFile {
+ public:
+  explicit PosixInputFile(std::string path) : path_(std::move(path)) {
+    descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (descriptor_ < 0) {
+      const int error = errno;
+      if (error == ENOENT || error == ENOTDIR) throw StatusFileError(path_, "file not found");
+      throw StatusFileError(path_, "cannot be opened: " + SystemReason(error));
+    }
+    struct stat info {};
+    if (::fstat(descriptor_, &info) == 0 && S_ISDIR(info.st_mode)) {
+      ::close(descriptor_);
+      throw StatusFileError(path_, "is a folder, not a file");
+    }
+  }
+  ~PosixInputFile() override { ::close(descriptor_); }
+  PosixInputFile(const PosixInputFile&) = delete;
+  PosixInputFile& operator=(const PosixInputFile&) = delete;
+
+  std::size_t Read(char* buffer, std::size_t size) override {
+    for (;;) {
+      const ssize_t got = ::read(descriptor_, buffer, size);
+      if (got >= 0) return static_cast<std::size_t>(got);
+      if (errno != EINTR) throw StatusFileError(path_, "cannot be read: " + SystemReason(errno));
+    }
+  }
+
+  const std::string& DisplayPath() const override { return path_; }
+
+ private:
+  std::string path_;
+  int descriptor_ = -1;
+};
+
+// The numeric settings named by LC_ALL, LC_NUMERIC or LANG. A locale that is not installed
+// means the C locale, as for every other program.
+RegionalSeparators SeparatorsFromEnvironment() {
+  locale_t numeric = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+  if (numeric == static_cast<locale_t>(0)) {
+    numeric = ::newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
+  }
+  RegionalSeparators separators;
+  if (numeric != static_cast<locale_t>(0)) {
+    const std::string decimal = ::nl_langinfo_l(RADIXCHAR, numeric);
+    const std::string thousands = ::nl_langinfo_l(THOUSEP, numeric);
+    ::freelocale(numeric);
+    if (!decimal.empty()) separators.decimal = decimal;
+    // The C locale has no grouping of its own; it groups with a comma.
+    if (!thousands.empty()) separators.thousands = thousands;
+  }
+  return separators;
+}
+
+class PosixPlatform final : public Platform {
+ public:
+  PosixPlatform() : separators_(SeparatorsFromEnvironment()) {}
+
+  EncodedText ExecutableFolder() const override {
+    std::string path(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (length < 0) {
+      throw std::system_error(errno, std::generic_category(), "the program's folder is unknown");
+    }
+    path.resize(static_cast<std::size_t>(length));
+    const std::size_t slash = path.rfind('/');
+    path.resize(slash == std::string::npos ? 0 : slash);
+    return {path, TextEncoding::Narrow};
+  }
+
+  char PathSeparator() const override { return '/'; }
+
+  std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
+    return std::make_unique<PosixInputFile>(path.bytes);
+  }
+
+  RegionalSeparators Separators() const override { return separators_; }
+
+ private:
+  RegionalSeparators separators_;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> MakeSystemPlatform() {
+  return std::make_unique<PosixPlatform>();
+}
+
+}  // namespace kestrova

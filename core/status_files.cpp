@@ -1,0 +1,108 @@
+#include "core/status_files.h"
+
+#include <array>
+#include <cmath>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/field_reader.h"
+#include "core/number_conversion.h"
+#include "core/status_file_error.h"
+
+namespace kestrova {
+namespace {
+
+constexpr std::string_view kPathFileName = "Path.txt";
+constexpr std::array<std::string_view, 1> kPathFields{"status folder"};
+constexpr std::array<std::string_view, 5> kRecordFields{"M signal", "A signal", "V5 signal",
+                                                        "V3 signal", "profit"};
+
+struct FieldsRead {
+  std::string path;  // for messages
+  TextEncoding encoding;
+  std::vector<std::string> values;
+};
+
+// Opens the file, reads one field for each name, and closes the file.
+FieldsRead ReadFields(const Platform& platform, const EncodedText& path,
+                      std::span<const std::string_view> names) {
+  const std::unique_ptr<InputFile> file = platform.OpenForReading(path);
+  FieldReader reader(*file);
+  FieldsRead read{file->DisplayPath(), reader.Encoding(), {}};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::optional<std::string> field = reader.NextField();
+    if (!field) {
+      throw StatusFileError(read.path, "the file ended before field " + std::to_string(i + 1) +
+                                           " (" + std::string(names[i]) + ")");
+    }
+    read.values.push_back(std::move(*field));
+  }
+  return read;
+}
+
+EncodedText StatusFilePath(const EncodedText& statusFolder, PairCode code) {
+  return {statusFolder.bytes + StatusFileName(code), statusFolder.encoding};
+}
+
+std::string FieldLabel(std::size_t index) {
+  return "field " + std::to_string(index + 1) + " (" + std::string(kRecordFields[index]) + ")";
+}
+
+double ToNumber(const FieldsRead& read, std::size_t index, const RegionalSeparators& separators) {
+  const std::string& text = read.values[index];
+  const std::optional<double> number = ParseNumber(text, separators.decimal);
+  if (!number)
+    throw StatusFileError(read.path, FieldLabel(index) + " is not a number: \"" + text + "\"");
+  return *number;
+}
+
+std::string OutOfRange(const FieldsRead& read, std::size_t index) {
+  return FieldLabel(index) + " is out of range: " + read.values[index];
+}
+
+Signal ToSignal(const FieldsRead& read, std::size_t index, const RegionalSeparators& separators) {
+  const std::optional<Signal> signal = RoundToSignal(ToNumber(read, index, separators));
+  if (!signal) throw StatusFileError(read.path, OutOfRange(read, index));
+  return *signal;
+}
+
+double ToProfit(const FieldsRead& read, std::size_t index, const RegionalSeparators& separators) {
+  const double profit = ToNumber(read, index, separators);
+  if (!std::isfinite(profit)) throw StatusFileError(read.path, OutOfRange(read, index));
+  return profit;
+}
+
+}  // namespace
+
+std::string StatusFileName(PairCode code) {
+  return "Status" + std::string(PairCodeText(code)) + "USD.csv";
+}
+
+EncodedText ReadStatusFolder(const Platform& platform) {
+  const EncodedText folder = platform.ExecutableFolder();
+  const EncodedText path{folder.bytes + platform.PathSeparator() + std::string(kPathFileName),
+                         folder.encoding};
+  FieldsRead read = ReadFields(platform, path, kPathFields);
+  return {std::move(read.values[0]), read.encoding};
+}
+
+bool IsStatusReady(const Platform& platform, const EncodedText& statusFolder, PairCode code) {
+  const FieldsRead read =
+      ReadFields(platform, StatusFilePath(statusFolder, code), std::span(kRecordFields).first(1));
+  return read.values[0].find_first_not_of(' ') != std::string::npos;
+}
+
+StatusRecord ReadStatusRecord(const Platform& platform, const EncodedText& statusFolder,
+                              PairCode code, const RegionalSeparators& separators) {
+  const FieldsRead read = ReadFields(platform, StatusFilePath(statusFolder, code), kRecordFields);
+  StatusRecord record;
+  record.m = ToSignal(read, 0, separators);
+  record.a = ToSignal(read, 1, separators);
+  record.v5 = ToSignal(read, 2, separators);
+  record.v3 = ToSignal(read, 3, separators);
+  record.profit = ToProfit(read, 4, separators);
+  return record;
+}
+
+}  // namespace kestrova
