@@ -1,0 +1,64 @@
+#pragma once
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/platform.h"
+#include "core/status_file_error.h"
+
+namespace kestrova::testing {
+
+// Files held in memory, with a count of the files open and of the bytes handed out.
+class FakePlatform final : public Platform {
+ public:
+  std::string executableFolder = "/opt/kestrova";
+  RegionalSeparators separators;
+  std::map<std::string, std::string> files;
+  mutable int openFiles = 0;
+  mutable int opens = 0;
+  mutable std::size_t bytesRead = 0;
+
+  void Write(const std::string& path, const std::string& content) { files[path] = content; }
+  void Remove(const std::string& path) { files.erase(path); }
+
+  EncodedText ExecutableFolder() const override { return {executableFolder, TextEncoding::Narrow}; }
+  char PathSeparator() const override { return '/'; }
+  RegionalSeparators Separators() const override { return separators; }
+
+  std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
+    const auto found = files.find(path.bytes);
+    if (found == files.end()) throw StatusFileError(path.bytes, "file not found");
+    ++opens;
+    return std::make_unique<File>(*this, path.bytes, found->second);
+  }
+
+ private:
+  class File final : public InputFile {
+   public:
+    File(const FakePlatform& owner, std::string path, std::string content)
+        : owner_(owner), path_(std::move(path)), content_(std::move(content)) {
+      ++owner_.openFiles;
+    }
+    ~File() override { --owner_.openFiles; }
+
+    std::size_t Read(char* buffer, std::size_t size) override {
+      const std::size_t count = std::min(size, content_.size() - position_);
+      std::memcpy(buffer, content_.data() + position_, count);
+      position_ += count;
+      owner_.bytesRead += count;
+      return count;
+    }
+    const std::string& DisplayPath() const override { return path_; }
+
+   private:
+    const FakePlatform& owner_;
+    std::string path_;
+    std::string content_;
+    std::size_t position_ = 0;
+  };
+};
+
+}  // namespace kestrova::testing

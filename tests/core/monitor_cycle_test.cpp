@@ -1,0 +1,177 @@
+#include "core/monitor_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fake_platform.h"
+#include "recording_view.h"
+
+namespace kestrova {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+constexpr const char* kEur = "/data/StatusEURUSD.csv";
+constexpr const char* kGbp = "/data/StatusGBPUSD.csv";
+
+class MonitorCycleTest : public ::testing::Test {
+ protected:
+  MonitorCycleTest() { platform.Write("/opt/kestrova/Path.txt", "/data/\r\n"); }
+
+  testing::FakePlatform platform;
+  testing::RecordingView view;
+  MonitorCycle cycle{platform, view, view};
+};
+
+TEST(LightRules, SignalColourAndCombinedLight) {
+  EXPECT_EQ(SignalColour(-1), kRed);
+  EXPECT_EQ(SignalColour(0), kLightYellow);
+  EXPECT_EQ(SignalColour(1), kGreen);
+  for (Signal other : {2, -2, 32767, -32768}) EXPECT_EQ(SignalColour(other), std::nullopt);
+
+  EXPECT_EQ(CombinedLight(1, 1, 1), kGreen);
+  EXPECT_EQ(CombinedLight(2, 32767, 1), kGreen);
+  EXPECT_EQ(CombinedLight(1, 1, 0), kRed);
+  EXPECT_EQ(CombinedLight(-2, 1, 1), kRed);
+  EXPECT_EQ(CombinedLight(1, -1, 1), kRed);
+}
+
+TEST_F(MonitorCycleTest, BothReadyAtStartUpFirstRefreshAtTheFirstTick) {
+  platform.Write(kEur, "-1,1,1,1,120.4");
+  platform.Write(kGbp, "1,1,1,0,-35.2");
+  cycle.StartMonitor();
+  EXPECT_EQ(view.TakeCalls(), Calls{"poll on"});
+  EXPECT_TRUE(cycle.IsPairReady(PairCode::EUR) && cycle.IsPairReady(PairCode::GBP));
+
+  cycle.CheckStatusTick();
+  EXPECT_EQ(view.TakeCalls(),
+            (Calls{"EUR/USD 0 red", "EUR/USD 1 green", "EUR/USD 2 green", "EUR/USD 3 green",
+                   "EUR/USD 4 green", "GBP/USD 0 green", "GBP/USD 1 green", "GBP/USD 2 green",
+                   "GBP/USD 3 yellow", "GBP/USD 4 red", "Profit: ($35)", "repaint", "events"}));
+  EXPECT_TRUE(view.failures.empty());
+  EXPECT_EQ(platform.openFiles, 0);
+}
+
+TEST_F(MonitorCycleTest, OneNotReadyPairIsRetestedAloneAndNothingIsShown) {
+  platform.Write(kEur, "1,1,1,1,5");
+  platform.Write(kGbp, "\n");
+  cycle.StartMonitor();
+  view.TakeCalls();
+  for (int tick = 0; tick < 3; ++tick) {
+    platform.opens = 0;
+    cycle.CheckStatusTick();
+    EXPECT_EQ(platform.opens, 1);  // GBP/USD only; EUR/USD is ready and its record unread
+  }
+  EXPECT_TRUE(view.calls.empty());
+  EXPECT_FALSE(cycle.IsPairReady(PairCode::GBP));
+}
+
+TEST_F(MonitorCycleTest, PairReadyAtTheFifthTickRefreshesAtThatTick) {
+  platform.Write(kEur, "1,1,1,1,5");
+  platform.Write(kGbp, "  ,1,1,1,1");
+  cycle.StartMonitor();
+  view.TakeCalls();
+  for (int tick = 1; tick <= 4; ++tick) cycle.CheckStatusTick();
+  EXPECT_TRUE(view.calls.empty());
+
+  platform.Write(kGbp, "0,0,0,0,7");
+  cycle.CheckStatusTick();
+  EXPECT_TRUE(cycle.IsPairReady(PairCode::GBP));
+  EXPECT_EQ(view.calls.size(), 13u);
+  EXPECT_EQ(view.calls[10], "Profit: $5");
+
+  // Ready is never tested again: a blank first field now fails the refresh on the M signal.
+  platform.Write(kEur, "\n1,1,1,1,5");
+  view.TakeCalls();
+  cycle.CheckStatusTick();
+  EXPECT_EQ(view.failures,
+            Calls{"/data/StatusEURUSD.csv: field 1 (M signal) is not a number: \"\""});
+  EXPECT_TRUE(view.calls.empty());  // EUR/USD failed before anything was set
+}
+
+TEST_F(MonitorCycleTest, OtherSignalValuesKeepTheirLightsButCountForTheCombinedLight) {
+  platform.Write(kEur, "2,2,1,1,0");
+  platform.Write(kGbp, "-2,-2,1,1,0");
+  cycle.StartMonitor();
+  view.TakeCalls();
+  cycle.CheckStatusTick();
+  EXPECT_EQ(view.TakeCalls(),
+            (Calls{"EUR/USD 2 green", "EUR/USD 3 green", "EUR/USD 4 green", "GBP/USD 2 green",
+                   "GBP/USD 3 green", "GBP/USD 4 red", "Profit: $", "repaint", "events"}));
+}
+
+TEST_F(MonitorCycleTest, ShowsTheLowerProfit) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"120.4", "-35.2", "Profit: ($35)"},
+      {"-10", "5", "Profit: ($10)"},
+      {"7", "7", "Profit: $7"},
+      {"1234567", "2e6", "Profit: $1,234,567"},
+  };
+  cycle.StartMonitor();
+  for (const auto& [eurProfit, gbpProfit, line] : cases) {
+    platform.Write(kEur, std::string("1,1,1,1,") + eurProfit);
+    platform.Write(kGbp, std::string("1,1,1,1,") + gbpProfit);
+    view.TakeCalls();
+    cycle.CheckStatusTick();
+    ASSERT_EQ(view.calls.size(), 13u);
+    EXPECT_EQ(view.calls[10], line);
+  }
+}
+
+TEST_F(MonitorCycleTest, RegionalSeparatorsReadAndGroupNumbers) {
+  platform.separators = {",", "."};
+  platform.Write(kEur, "1,0,-1,1,\"1234,5\"");
+  platform.Write(kGbp, "1,0,-1,1,2000000.25");
+  cycle.StartMonitor();
+  view.TakeCalls();
+  cycle.CheckStatusTick();
+  ASSERT_EQ(view.calls.size(), 13u);
+  EXPECT_EQ(view.calls[10], "Profit: $1.235");
+}
+
+TEST_F(MonitorCycleTest, GbpFailureComesAfterEveryEurLightIsSet) {
+  platform.Write(kEur, "1,1,1,1,5");
+  platform.Write(kGbp, "1,1,1,1,5");
+  cycle.StartMonitor();
+  platform.Write(kGbp, "1,1,1,1");
+  view.TakeCalls();
+  cycle.CheckStatusTick();
+  EXPECT_EQ(view.calls.size(), 5u);
+  EXPECT_EQ(view.failures, Calls{"/data/StatusGBPUSD.csv: the file ended before field 5 (profit)"});
+}
+
+TEST_F(MonitorCycleTest, StartUpFailuresEndBeforeThePollIsEnabled) {
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { platform.Remove("/opt/kestrova/Path.txt"); },
+       "/opt/kestrova/Path.txt: file not found"},
+      {[&] { platform.Write(kGbp, "1"); }, "/data/StatusEURUSD.csv: file not found"},
+      {[&] { platform.Write(kEur, ""); },
+       "/data/StatusEURUSD.csv: the file ended before field 1 (M signal)"},
+  };
+  for (const auto& [arrange, failure] : cases) {
+    testing::FakePlatform fresh;
+    fresh.Write("/opt/kestrova/Path.txt", "/data/");
+    platform = fresh;
+    arrange();
+    testing::RecordingView freshView;
+    MonitorCycle freshCycle(platform, freshView, freshView);
+    freshCycle.StartMonitor();
+    EXPECT_EQ(freshView.failures, Calls{failure});
+    EXPECT_TRUE(freshView.calls.empty());
+    EXPECT_EQ(platform.openFiles, 0);
+  }
+}
+
+TEST_F(MonitorCycleTest, ATickFailsWhenAStatusFileDisappears) {
+  platform.Write(kEur, "\n");
+  platform.Write(kGbp, "\n");
+  cycle.StartMonitor();
+  platform.Remove(kEur);
+  cycle.CheckStatusTick();
+  EXPECT_EQ(view.failures, Calls{"/data/StatusEURUSD.csv: file not found"});
+}
+
+}  // namespace
+}  // namespace kestrova

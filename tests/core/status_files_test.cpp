@@ -1,0 +1,170 @@
+#include "core/status_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/status_file_error.h"
+#include "fake_platform.h"
+
+namespace kestrova {
+namespace {
+
+using testing::FakePlatform;
+
+const EncodedText kFolder{"/data/"};
+
+// What a call throws, or "" when it throws nothing.
+template <typename Call>
+std::string FailureOf(Call call) {
+  try {
+    call();
+  } catch (const StatusFileError& failure) {
+    return failure.what();
+  }
+  return "";
+}
+
+TEST(ReadStatusFolder, FirstFieldOfPathTxtBesideTheProgram) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/data/\n", "/data/"},
+      {"C:\\MT4\\files\\\r\nignored", "C:\\MT4\\files\\"},
+      {"C:\\data", "C:\\data"},
+      {"C:\\a,b\\", "C:\\a"},
+      {"\"C:\\a,b\\\"", "C:\\a,b\\"},
+      {"\n", ""},
+      {",C:\\x\\", ""},
+      {"  /data/ ", "/data/ "},
+  };
+  for (const auto& [content, folder] : cases) {
+    FakePlatform platform;
+    platform.Write("/opt/kestrova/Path.txt", content);
+    EXPECT_EQ(ReadStatusFolder(platform).bytes, folder) << content;
+    EXPECT_EQ(platform.openFiles, 0);
+  }
+}
+
+TEST(ReadStatusFolder, KeepsTheEncodingOfPathTxt) {
+  FakePlatform platform;
+  platform.Write("/opt/kestrova/Path.txt",
+                 "\xEF\xBB\xBF/donn\xC3\xA9"
+                 "es/");
+  EXPECT_EQ(ReadStatusFolder(platform), (EncodedText{"/donn\xC3\xA9"
+                                                     "es/",
+                                                     TextEncoding::Utf8}));
+  platform.Write("/opt/kestrova/Path.txt",
+                 "/donn\xE9"
+                 "es/");
+  EXPECT_EQ(ReadStatusFolder(platform), (EncodedText{"/donn\xE9"
+                                                     "es/",
+                                                     TextEncoding::Narrow}));
+}
+
+TEST(ReadStatusFolder, FailsOnAMissingOrEmptyPathTxt) {
+  FakePlatform platform;
+  EXPECT_EQ(FailureOf([&] { ReadStatusFolder(platform); }),
+            "/opt/kestrova/Path.txt: file not found");
+  platform.Write("/opt/kestrova/Path.txt", "");
+  EXPECT_EQ(FailureOf([&] { ReadStatusFolder(platform); }),
+            "/opt/kestrova/Path.txt: the file ended before field 1 (status folder)");
+}
+
+TEST(IsStatusReady, LooksOnlyAtTheFirstField) {
+  const std::pair<std::string, bool> cases[] = {
+      {"1,0,-1,1,250.75", true},
+      {"0", true},
+      {"-1,garbage", true},
+      {"x", true},
+      {"\t,1", true},  // only spaces count as blank
+      {"\n1,0,-1,1,250.75", false},
+      {"   ,1,1,1,1", false},
+      {"\"\",1,1,1,1", false},
+      {"\"   \"", false},
+      {"   \n", false},
+  };
+  for (const auto& [content, ready] : cases) {
+    FakePlatform platform;
+    platform.Write("/data/StatusGBPUSD.csv", content);
+    EXPECT_EQ(IsStatusReady(platform, kFolder, PairCode::GBP), ready) << content;
+    EXPECT_EQ(platform.openFiles, 0);
+  }
+}
+
+TEST(IsStatusReady, FailsOnAnEmptyOrMissingFile) {
+  FakePlatform platform;
+  EXPECT_EQ(FailureOf([&] { IsStatusReady(platform, kFolder, PairCode::EUR); }),
+            "/data/StatusEURUSD.csv: file not found");
+  platform.Write("/data/StatusEURUSD.csv", "");
+  EXPECT_EQ(FailureOf([&] { IsStatusReady(platform, kFolder, PairCode::EUR); }),
+            "/data/StatusEURUSD.csv: the file ended before field 1 (M signal)");
+}
+
+TEST(StatusFilePaths, FolderIsAPrefix) {
+  FakePlatform platform;
+  platform.Write("C:\\dataStatusEURUSD.csv", "1");
+  platform.Write("StatusGBPUSD.csv", "1");
+  EXPECT_TRUE(IsStatusReady(platform, {"C:\\data"}, PairCode::EUR));
+  EXPECT_TRUE(IsStatusReady(platform, {""}, PairCode::GBP));
+}
+
+struct RecordCase {
+  const char* content;
+  StatusRecord record;
+};
+
+TEST(ReadStatusRecord, ReadsFiveFieldsAndConvertsThem) {
+  const RecordCase cases[] = {
+      {"1,0,-1,1,250.75", {1, 0, -1, 1, 250.75}},
+      {"1\n0\n-1\n1\n250.75\n", {1, 0, -1, 1, 250.75}},
+      {"1,0,-1,1,250.75,extra,fields\nmore lines", {1, 0, -1, 1, 250.75}},
+      {" 1.5 , 2.5,\"-3\" ,32767,-1e3", {2, 2, -3, 32767, -1000}},
+      {"-32768.5,0,0,0,0", {-32768, 0, 0, 0, 0}},
+      {"1,1,1,1,\"250,75\"", {1, 1, 1, 1, 250.75}},  // the regional decimal comma, below
+  };
+  for (const RecordCase& c : cases) {
+    FakePlatform platform;
+    platform.Write("/data/StatusEURUSD.csv", c.content);
+    const StatusRecord r =
+        ReadStatusRecord(platform, kFolder, PairCode::EUR, RegionalSeparators{",", "."});
+    EXPECT_EQ((std::array{r.m, r.a, r.v5, r.v3}),
+              (std::array{c.record.m, c.record.a, c.record.v5, c.record.v3}))
+        << c.content;
+    EXPECT_EQ(r.profit, c.record.profit) << c.content;
+    EXPECT_EQ(platform.openFiles, 0);
+  }
+}
+
+TEST(ReadStatusRecord, FailuresNameTheFileTheFieldAndTheReason) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "the file ended before field 1 (M signal)"},
+      {"1,0,-1,1", "the file ended before field 5 (profit)"},
+      {"1,0,-1,1,", "the file ended before field 5 (profit)"},
+      {",0,-1,1,5", "field 1 (M signal) is not a number: \"\""},
+      {"1,x,-1,1,5", "field 2 (A signal) is not a number: \"x\""},
+      {"1,0,32767.5,1,5", "field 3 (V5 signal) is out of range: 32767.5"},
+      {"1,0,0,-40000,5", "field 4 (V3 signal) is out of range: -40000"},
+      {"1,0,0,0,$5", "field 5 (profit) is not a number: \"$5\""},
+      {"1,0,0,0,1e999", "field 5 (profit) is out of range: 1e999"},
+      {"1,0,0,0,nan", "field 5 (profit) is not a number: \"nan\""},
+      // Fields are converted in order: the first bad one is reported.
+      {"x,40000,0,0,y", "field 1 (M signal) is not a number: \"x\""},
+  };
+  for (const auto& [content, reason] : cases) {
+    FakePlatform platform;
+    platform.Write("/data/StatusGBPUSD.csv", content);
+    EXPECT_EQ(FailureOf([&] { ReadStatusRecord(platform, kFolder, PairCode::GBP, {}); }),
+              "/data/StatusGBPUSD.csv: " + reason)
+        << content;
+    EXPECT_EQ(platform.openFiles, 0);
+  }
+}
+
+TEST(ReadStatusRecord, ReadsNoFurtherThanTheFirstRecord) {
+  FakePlatform platform;
+  platform.Write("/data/StatusEURUSD.csv", "1,0,-1,1,250.75\n" + std::string(8 << 20, '9'));
+  ReadStatusRecord(platform, kFolder, PairCode::EUR, {});
+  EXPECT_LE(platform.bytesRead, 8192u);
+}
+
+}  // namespace
+}  // namespace kestrova
