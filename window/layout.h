@@ -63,9 +63,9 @@ struct TimerSpec {
 
 struct LookSpec {
   LightColour initialLightColour;
-  int letterPointSize;         // letters, group captions and the profit line
-  int roundedCornerTwips;      // corner radius of the rounded-square light
-  LightColour lightOutline;    // thin outline around every light
+  int letterPointSize;       // letters, group captions and the profit line
+  int roundedCornerTwips;    // corner radius of the rounded-square light
+  LightColour lightOutline;  // thin outline around every light
   int lightOutlineTwips;
 };
 
