@@ -30,7 +30,7 @@ class TextSource {
   void DecodeUtf16Unit();
 
   InputFile& file_;
-  std::array<char, 4096> raw_{};
+  std::array<char, 512> raw_{};
   std::size_t rawPos_ = 0;
   std::size_t rawEnd_ = 0;
   bool rawAtEnd_ = false;
