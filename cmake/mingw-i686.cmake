@@ -1,0 +1,37 @@
+# Cross-building for 32-bit Windows with Debian's mingw-w64 (package g++-mingw-w64-i686).
+# The posix-thread variant of the compiler is used: both variants compile <charconv> and
+# <filesystem>, but only this one has std::mutex, which GoogleTest needs. Its winpthread
+# runtime is linked statically like the rest. Programs run on this machine under Wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+
+set(mingw_prefix i686-w64-mingw32)
+set(CMAKE_C_COMPILER ${mingw_prefix}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${mingw_prefix}-g++-posix)
+set(CMAKE_RC_COMPILER ${mingw_prefix}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${mingw_prefix})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Every program is one file that needs no DLL beyond those of Windows itself.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+# Release builds are as small as a plain Win32 program gets.
+set(size_flags "-Os -DNDEBUG -ffunction-sections -fdata-sections")
+set(CMAKE_C_FLAGS_RELEASE_INIT "${size_flags}")
+set(CMAKE_CXX_FLAGS_RELEASE_INIT "${size_flags}")
+set(CMAKE_C_FLAGS_MINSIZEREL_INIT "${size_flags}")
+set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "${size_flags}")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s -Wl,--gc-sections")
+set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-s -Wl,--gc-sections")
+
+# Tests run under Wine, in the prefix named by WINEPREFIX (scripts/test-win32.sh makes a fresh
+# one for each run), without Wine's debug chatter and without its Mono and Gecko installers.
+find_program(KESTROVA_WINE wine)
+if(KESTROVA_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+                                    ${KESTROVA_WINE})
+endif()

@@ -1,0 +1,154 @@
+// The monitor core's platform on Windows: wide-character file names, files shared with their
+// writer, and the user's regional settings.
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "core/platform.h"
+#include "core/status_file_error.h"
+
+namespace kestrova {
+namespace {
+
+std::wstring ToWide(const std::string& bytes, UINT codePage) {
+  if (bytes.empty()) return {};
+  const int size = static_cast<int>(bytes.size());
+  const int length = ::MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  ::MultiByteToWideChar(codePage, 0, bytes.data(), size, wide.data(), length);
+  return wide;
+}
+
+std::string ToUtf8(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  const int length =
+      ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(length), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
+  return utf8;
+}
+
+std::wstring WidePath(const EncodedText& path) {
+  return ToWide(path.bytes, path.encoding == TextEncoding::Utf8 ? CP_UTF8 : CP_ACP);
+}
+
+// The system's own words for an error, in the user's language, without the final full stop.
+std::string SystemReason(DWORD error) {
+  wchar_t* text = nullptr;
+  const DWORD length = ::FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring reason = length > 0 ? std::wstring(text, length) : std::wstring();
+  ::LocalFree(text);
+  while (!reason.empty() && (std::iswspace(reason.back()) || reason.back() == L'.')) {
+    reason.pop_back();
+  }
+  if (reason.empty()) return "error " + std::to_string(error);
+  return ToUtf8(reason);
+}
+
+bool IsFolder(const std::wstring& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+class Win32InputFile final : public InputFile {
+ public:
+  explicit Win32InputFile(const std::wstring& path) : path_(ToUtf8(path)) {
+    // The trading side may rewrite, replace or delete the file while it is read here.
+    handle_ = ::CreateFileW(
+        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (handle_ == INVALID_HANDLE_VALUE) {
+      const DWORD error = ::GetLastError();
+      if (IsFolder(path)) throw StatusFileError(path_, "is a folder, not a file");
+      if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+        throw StatusFileError(path_, "file not found");
+      }
+      throw StatusFileError(path_, "cannot be opened: " + SystemReason(error));
+    }
+  }
+  ~Win32InputFile() override { ::CloseHandle(handle_); }
+  Win32InputFile(const Win32InputFile&) = delete;
+  Win32InputFile& operator=(const Win32InputFile&) = delete;
+
+  std::size_t Read(char* buffer, std::size_t size) override {
+    const DWORD wanted =
+        static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max()));
+    DWORD got = 0;
+    if (!::ReadFile(handle_, buffer, wanted, &got, nullptr)) {
+      throw StatusFileError(path_, "cannot be read: " + SystemReason(::GetLastError()));
+    }
+    return got;
+  }
+
+  const std::string& DisplayPath() const override { return path_; }
+
+ private:
+  std::string path_;
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+std::string LocaleText(LCTYPE item, const char* what) {
+  wchar_t text[16] = {};
+  const int length = ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, item, text, std::size(text));
+  if (length == 0) {
+    throw std::runtime_error(std::string("the regional ") + what +
+                             " is unknown: " + SystemReason(::GetLastError()));
+  }
+  return ToUtf8(std::wstring(text, static_cast<std::size_t>(length - 1)));
+}
+
+class Win32Platform final : public Platform {
+ public:
+  EncodedText ExecutableFolder() const override {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+      const DWORD length =
+          ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+      if (length == 0) {
+        throw std::runtime_error("the program's folder is unknown: " +
+                                 SystemReason(::GetLastError()));
+      }
+      if (length < path.size()) {
+        path.resize(length);
+        break;
+      }
+      path.resize(path.size() * 2);
+    }
+    const std::size_t separator = path.find_last_of(L"\\/");
+    path.resize(separator == std::wstring::npos ? 0 : separator);
+    return {ToUtf8(path), TextEncoding::Utf8};
+  }
+
+  char PathSeparator() const override { return '\\'; }
+
+  std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
+    return std::make_unique<Win32InputFile>(WidePath(path));
+  }
+
+  // Read afresh each time, so that a change in the regional settings shows at the next poll.
+  RegionalSeparators Separators() const override {
+    return {LocaleText(LOCALE_SDECIMAL, "decimal separator"),
+            LocaleText(LOCALE_STHOUSAND, "thousands separator")};
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> MakeSystemPlatform() {
+  return std::make_unique<Win32Platform>();
+}
+
+}  // namespace kestrova
