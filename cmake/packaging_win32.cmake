@@ -1,0 +1,6 @@
+# The Windows package: a ZIP of kestrova.exe, kestrova-check.exe, the README and an example
+# Path.txt, all in one folder, as the programs are meant to be copied.
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_FILE_NAME "kestrova-${PROJECT_VERSION}-win32")
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_STRIP_FILES ON)

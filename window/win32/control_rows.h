@@ -1,0 +1,56 @@
+#pragma once
+
+// The layout table turned into rows of Win32 controls and lights, each box in the coordinates of
+// the main window's client area (Win32 places the controls of a group box in the group box's
+// parent).
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "core/pair_code.h"
+#include "window/layout.h"
+
+namespace kestrova::win32 {
+
+enum class ControlKind { GroupBox, Label };
+
+struct ControlRow {
+  ControlKind kind;
+  std::string_view name;
+  std::string_view text;
+  layout::TwipRect box;
+  layout::Alignment alignment;
+};
+
+struct LightRow {
+  PairCode pair;
+  int index;
+  layout::LightShape shape;
+  layout::TwipRect square;  // the light itself: centred in its box, as wide as its smaller side
+};
+
+inline constexpr std::size_t kLightsPerPair = 5;
+// The profit label, then for each pair its group box and its letters.
+inline constexpr std::size_t kControlCount = 1 + layout::kPairGroups.size() * (1 + kLightsPerPair);
+inline constexpr std::size_t kLightCount = layout::kPairGroups.size() * kLightsPerPair;
+
+const std::array<ControlRow, kControlCount>& ControlRows();
+const std::array<LightRow, kLightCount>& LightRows();
+
+// The row of the profit label, lblProfit.
+inline constexpr std::size_t kProfitLabelRow = 0;
+
+// Where a control's row or a light's row is, in pixels, at `dotsPerInch`.
+struct PixelRect {
+  int left;
+  int top;
+  int right;
+  int bottom;
+
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+};
+PixelRect ToPixels(const layout::TwipRect& box, int dotsPerInch);
+
+}  // namespace kestrova::win32

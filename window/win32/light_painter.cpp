@@ -1,0 +1,42 @@
+#include "window/win32/light_painter.h"
+
+#include <algorithm>
+
+namespace kestrova::win32 {
+namespace {
+
+// Selects a GDI object into a device context for as long as it lives.
+class Selection {
+ public:
+  Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(::SelectObject(dc, object)) {}
+  ~Selection() { ::SelectObject(dc_, previous_); }
+  Selection(const Selection&) = delete;
+  Selection& operator=(const Selection&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ previous_;
+};
+
+}  // namespace
+
+void PaintLight(HDC dc, const PixelRect& square, layout::LightShape shape, LightColour colour,
+                int dpi) {
+  // A COLORREF is 0x00BBGGRR, as a LightColour is.
+  const int outlineWidth = std::max(1, layout::TwipsToPixels(layout::kLook.lightOutlineTwips, dpi));
+  const HPEN outline = ::CreatePen(PS_INSIDEFRAME, outlineWidth, layout::kLook.lightOutline);
+  {
+    const Selection pen(dc, outline);
+    const Selection brush(dc, ::GetStockObject(DC_BRUSH));
+    ::SetDCBrushColor(dc, colour);
+    if (shape == layout::LightShape::Circle) {
+      ::Ellipse(dc, square.left, square.top, square.right, square.bottom);
+    } else {
+      const int corner = 2 * layout::TwipsToPixels(layout::kLook.roundedCornerTwips, dpi);
+      ::RoundRect(dc, square.left, square.top, square.right, square.bottom, corner, corner);
+    }
+  }
+  ::DeleteObject(outline);
+}
+
+}  // namespace kestrova::win32

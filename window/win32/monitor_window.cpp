@@ -1,0 +1,291 @@
+#include "window/win32/monitor_window.h"
+
+#include <exception>
+#include <stdexcept>
+#include <system_error>
+
+#include "window/layout.h"
+#include "window/win32/dpi.h"
+#include "window/win32/failure_message.h"
+#include "window/win32/light_painter.h"
+#include "window/win32/wide_text.h"
+
+namespace kestrova::win32 {
+namespace {
+
+constexpr wchar_t kWindowClassName[] = L"Kestrova.frmMain";
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kWindowExtendedStyle = 0;
+
+constexpr UINT_PTR kCheckStatusTimerId = 1;
+constexpr UINT_PTR kOnTopTimerId = 2;
+
+// Control identifiers are the rows of the control table, counted from here.
+constexpr int kFirstControlId = 100;
+
+constexpr COLORREF kLetterColour = RGB(0, 0, 0);  // the lights' colours are fixed, so is this
+
+static_assert((SWP_NOMOVE | SWP_NOSIZE) == 3);
+
+[[noreturn]] void ThrowLastError(const char* what) {
+  throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), what);
+}
+
+std::size_t LightRowIndex(PairCode pair, int index) {
+  const auto& rows = LightRows();
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    if (rows[row].pair == pair && rows[row].index == index) return row;
+  }
+  throw std::out_of_range("there is no light " + std::to_string(index) + " of " +
+                          std::string(PairName(pair)));
+}
+
+DWORD ControlStyle(const ControlRow& row) {
+  if (row.kind == ControlKind::GroupBox) return BS_GROUPBOX;
+  return SS_NOPREFIX | (row.alignment == layout::Alignment::Centre ? SS_CENTER : SS_LEFT);
+}
+
+const wchar_t* ControlClass(const ControlRow& row) {
+  return row.kind == ControlKind::GroupBox ? L"BUTTON" : L"STATIC";
+}
+
+HICON LoadIconSized(HINSTANCE instance, int resourceId, int widthMetric, int heightMetric) {
+  if (resourceId == 0) return nullptr;
+  return static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(resourceId), IMAGE_ICON,
+                                         ::GetSystemMetrics(widthMetric),
+                                         ::GetSystemMetrics(heightMetric), LR_SHARED));
+}
+
+}  // namespace
+
+MonitorWindow::MonitorWindow(HINSTANCE instance, int iconResourceId)
+    : instance_(instance), iconResourceId_(iconResourceId) {
+  lightColours_.fill(layout::kLook.initialLightColour);
+}
+
+MonitorWindow::~MonitorWindow() {
+  if (Window() != nullptr) ::DestroyWindow(Window());
+  if (font_ != nullptr) ::DeleteObject(font_);
+}
+
+void MonitorWindow::Create(Handlers handlers) {
+  handlers_ = std::move(handlers);
+
+  WNDCLASSEXW windowClass{};
+  windowClass.hInstance = instance_;
+  windowClass.lpszClassName = kWindowClassName;
+  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.hIcon = LoadIconSized(instance_, iconResourceId_, SM_CXICON, SM_CYICON);
+  windowClass.hIconSm = LoadIconSized(instance_, iconResourceId_, SM_CXSMICON, SM_CYSMICON);
+
+  // Sized for the DPI that new windows get; corrected below if the window's own differs.
+  const int creationDpi = SystemDpi();
+  const int clientWidth = layout::TwipsToPixels(layout::kMainWindow.clientWidth, creationDpi);
+  const int clientHeight = layout::TwipsToPixels(layout::kMainWindow.clientHeight, creationDpi);
+  const SIZE frame = FrameSizeForClient(clientWidth, clientHeight, kWindowStyle,
+                                        kWindowExtendedStyle, creationDpi);
+  const std::wstring caption = WideFromUtf8(layout::kMainWindow.caption);
+  CreateBaseWindow(windowClass, caption.c_str(), kWindowStyle, kWindowExtendedStyle, CW_USEDEFAULT,
+                   CW_USEDEFAULT, frame.cx, frame.cy);
+
+  CreateControls();
+  ApplyDpi(WindowDpi(Window()));
+  if (::SetTimer(Window(), kOnTopTimerId, layout::kOnTopTimer.intervalMs, nullptr) == 0) {
+    ThrowLastError("the keep-on-top timer cannot be started");
+  }
+
+  if (handlers_.load) handlers_.load();
+}
+
+void MonitorWindow::CreateControls() {
+  const auto& rows = ControlRows();
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const std::wstring text = WideFromUtf8(rows[row].text);
+    controls_[row] = ::CreateWindowExW(
+        0, ControlClass(rows[row]), text.c_str(), WS_CHILD | WS_VISIBLE | ControlStyle(rows[row]),
+        0, 0, 0, 0, Window(),
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + static_cast<int>(row))),
+        instance_, nullptr);
+    if (controls_[row] == nullptr) ThrowLastError("a control of the window cannot be created");
+  }
+}
+
+void MonitorWindow::ApplyDpi(int dpi) {
+  dpi_ = dpi;
+  const LOGFONTW fontSpec = MessageFont(layout::kLook.letterPointSize, dpi);
+  const HFONT font = ::CreateFontIndirectW(&fontSpec);
+  if (font == nullptr) throw std::runtime_error("the window's font cannot be made");
+
+  const auto& rows = ControlRows();
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const PixelRect box = ToPixels(rows[row].box, dpi);
+    ::MoveWindow(controls_[row], box.left, box.top, box.Width(), box.Height(), FALSE);
+    ::SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  }
+  if (font_ != nullptr) ::DeleteObject(font_);
+  font_ = font;
+  ::InvalidateRect(Window(), nullptr, TRUE);
+}
+
+void MonitorWindow::Show(int showCommand) {
+  if (ended_ || Window() == nullptr) return;
+  ::ShowWindow(Window(), showCommand);
+  ::UpdateWindow(Window());
+}
+
+int MonitorWindow::RunEventLoop() {
+  MSG message{};
+  for (;;) {
+    const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) return static_cast<int>(message.wParam);
+    if (got == -1) ThrowLastError("the window's events cannot be read");
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
+}
+
+void MonitorWindow::OnTopTick() {
+  ::SetWindowPos(Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void MonitorWindow::SetLightColour(PairCode pair, int index, LightColour colour) {
+  const std::size_t row = LightRowIndex(pair, index);
+  lightColours_[row] = colour;
+  Redraw(LightRows()[row].square, RDW_INVALIDATE);
+}
+
+void MonitorWindow::SetProfitText(const std::string& text) {
+  const std::wstring wide = WideFromUtf8(text);
+  ::SetWindowTextW(controls_[kProfitLabelRow], wide.c_str());
+  // The label is transparent: what lay under the old text is painted again before the new.
+  Redraw(ControlRows()[kProfitLabelRow].box, RDW_INVALIDATE | RDW_ERASE);
+}
+
+void MonitorWindow::RepaintProfit() {
+  Redraw(ControlRows()[kProfitLabelRow].box,
+         RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ERASENOW);
+}
+
+void MonitorWindow::ProcessPendingEvents() {
+  MSG message{};
+  while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      // Left for the event loop, which ends the program.
+      ::PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
+}
+
+void MonitorWindow::EnablePollTimer() {
+  if (::SetTimer(Window(), kCheckStatusTimerId, layout::kCheckStatusTimer.intervalMs, nullptr) ==
+      0) {
+    ThrowLastError("the poll timer cannot be started");
+  }
+}
+
+void MonitorWindow::EndProgram(const std::string& message) {
+  if (ended_) return;
+  ended_ = true;
+  exitStatus_ = kFailureExitStatus;
+  // Before the message: a re-raise would bury it, and further ticks would add more messages.
+  StopTimers();
+  const HWND owner = Window() != nullptr && ::IsWindowVisible(Window()) ? Window() : nullptr;
+  ShowFailureMessage(owner, message);
+  if (Window() != nullptr) {
+    ::DestroyWindow(Window());
+  } else {
+    ::PostQuitMessage(exitStatus_);
+  }
+}
+
+void MonitorWindow::StopTimers() {
+  if (Window() == nullptr) return;
+  ::KillTimer(Window(), kCheckStatusTimerId);
+  ::KillTimer(Window(), kOnTopTimerId);
+}
+
+void MonitorWindow::Redraw(const layout::TwipRect& box, UINT flags) const {
+  const PixelRect pixels = ToPixels(box, dpi_);
+  const RECT area{pixels.left, pixels.top, pixels.right, pixels.bottom};
+  ::RedrawWindow(Window(), &area, nullptr, flags | RDW_ALLCHILDREN);
+}
+
+void MonitorWindow::PaintLights(HDC dc) const {
+  const auto& rows = LightRows();
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    PaintLight(dc, ToPixels(rows[row].square, dpi_), rows[row].shape, lightColours_[row], dpi_);
+  }
+}
+
+LRESULT MonitorWindow::ColourStatic(HDC dc, HWND control) const {
+  const int row = ::GetDlgCtrlID(control) - kFirstControlId;
+  const auto& rows = ControlRows();
+  if (row < 0 || row >= static_cast<int>(rows.size()) ||
+      rows[static_cast<std::size_t>(row)].kind != ControlKind::Label) {
+    return ::DefWindowProcW(Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                            reinterpret_cast<LPARAM>(control));
+  }
+  // Labels are transparent: the letters lie over their lights.
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(
+      dc, row == static_cast<int>(kProfitLabelRow) ? ::GetSysColor(COLOR_BTNTEXT) : kLetterColour);
+  return reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH));
+}
+
+LRESULT MonitorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Nothing may leave a window procedure by an exception; what fails here ends the program.
+  try {
+    switch (message) {
+      case WM_PAINT: {
+        PAINTSTRUCT paint{};
+        const HDC dc = ::BeginPaint(Window(), &paint);
+        PaintLights(dc);
+        ::EndPaint(Window(), &paint);
+        return 0;
+      }
+      case WM_PRINTCLIENT: {
+        const HDC dc = reinterpret_cast<HDC>(wParam);
+        if ((lParam & PRF_ERASEBKGND) != 0) {
+          RECT client{};
+          ::GetClientRect(Window(), &client);
+          ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
+        }
+        PaintLights(dc);
+        return 0;
+      }
+      case WM_CTLCOLORSTATIC:
+        return ColourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+      case WM_TIMER:
+        if (wParam == kOnTopTimerId) {
+          OnTopTick();
+        } else if (wParam == kCheckStatusTimerId && handlers_.checkStatusTick) {
+          handlers_.checkStatusTick();
+        }
+        return 0;
+      case WM_DPICHANGED: {
+        ApplyDpi(HIWORD(wParam));
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        ::MoveWindow(Window(), suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, TRUE);
+        return 0;
+      }
+      case WM_DESTROY:
+        StopTimers();
+        ::PostQuitMessage(exitStatus_);
+        return 0;
+      default:
+        return ::DefWindowProcW(Window(), message, wParam, lParam);
+    }
+  } catch (const std::exception& failure) {
+    EndProgram(failure.what());
+  } catch (...) {
+    EndProgram("unexpected failure in the window");
+  }
+  return 0;
+}
+
+}  // namespace kestrova::win32

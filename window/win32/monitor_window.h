@@ -1,0 +1,75 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/monitor_view.h"
+#include "window/win32/base_window.h"
+#include "window/win32/control_rows.h"
+
+namespace kestrova::win32 {
+
+inline constexpr int kFailureExitStatus = 1;
+
+// frmMain: the profit line and the two rows of lights with their letters, the two timers, and
+// the keep-on-top request. It carries out the monitor's view and its failure policy.
+class MonitorWindow final : public BaseWindow<MonitorWindow>,
+                            public MonitorView,
+                            public FailureHandler {
+ public:
+  struct Handlers {
+    std::function<void()> load;             // once, after creation, before the window is shown
+    std::function<void()> checkStatusTick;  // on every tick of tmrCheckStatus
+  };
+
+  // `iconResourceId` names the window's icon among the program's resources; 0 for none.
+  MonitorWindow(HINSTANCE instance, int iconResourceId);
+  ~MonitorWindow() override;
+
+  // Creates the window, hidden, with every control in its initial look, starts tmrOnTop, then
+  // runs the load handler. Throws if the window system refuses any of it.
+  void Create(Handlers handlers);
+  // Shows the window, unless a failure has already ended the program.
+  void Show(int showCommand);
+  // Delivers events until the window is closed; returns the program's exit status.
+  int RunEventLoop();
+
+  // Each tick of tmrOnTop: back to the top of the topmost band.
+  void OnTopTick();
+
+  void SetLightColour(PairCode pair, int index, LightColour colour) override;
+  void SetProfitText(const std::string& text) override;
+  void RepaintProfit() override;
+  void ProcessPendingEvents() override;
+  void EnablePollTimer() override;
+
+  // Stops both timers, shows the message, and closes the window; the event loop then ends with
+  // kFailureExitStatus.
+  void EndProgram(const std::string& message) override;
+
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  void CreateControls();
+  // Places every control and makes the fonts for the window's current DPI.
+  void ApplyDpi(int dpi);
+  void PaintLights(HDC dc) const;
+  void Redraw(const layout::TwipRect& box, UINT flags) const;
+  LRESULT ColourStatic(HDC dc, HWND control) const;
+  void StopTimers();
+
+  HINSTANCE instance_;
+  int iconResourceId_;
+  Handlers handlers_;
+  int dpi_ = 0;
+  HFONT font_ = nullptr;
+  std::array<HWND, kControlCount> controls_{};
+  std::array<LightColour, kLightCount> lightColours_{};
+  bool ended_ = false;
+  int exitStatus_ = 0;
+};
+
+}  // namespace kestrova::win32
