@@ -1,7 +1,8 @@
 // The monitor on Windows: frmMain joined to the monitor cycle.
 
-#include <commctrl.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include <exception>
 
