@@ -1,0 +1,134 @@
+// The window joined to the monitor cycle: start-up from the load event, poll ticks, and the
+// failure policy's message, over status files held in memory.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+#include "core/monitor_cycle.h"
+#include "tests/core/fake_platform.h"
+#include "window/qt/message_box_failure_handler.h"
+#include "window_probe.h"
+
+namespace kestrova::qt {
+namespace {
+
+using testing::ToQColor;
+using testing::WindowProbe;
+
+constexpr const char* kPathFile = "/opt/kestrova/Path.txt";
+constexpr const char* kEurFile = "/data/StatusEURUSD.csv";
+constexpr const char* kGbpFile = "/data/StatusGBPUSD.csv";
+
+// What the failure message showed, and the state of the window's timers while it was up.
+struct ShownMessage {
+  bool shown = false;
+  QString caption;
+  QString text;
+  bool staysOnTop = false;
+  bool ownedByWindow = false;
+  bool pollRunning = true;
+  bool onTopRunning = true;
+};
+
+class CycleJoinTest : public ::testing::Test {
+ protected:
+  kestrova::testing::FakePlatform platform;
+  MonitorWindow window;
+  WindowProbe probe{window};
+  MessageBoxFailureHandler failureHandler{window};
+  MonitorCycle cycle{platform, window, failureHandler};
+  ShownMessage message;
+
+  void SetUp() override {
+    platform.Write(kPathFile, "/data/\r\n");
+    platform.Write(kEurFile, "1,0,-1,1,120.4\r\n");
+    platform.Write(kGbpFile, "-1,1,1,1,-35.2\r\n");
+  }
+
+  // Dismisses the next message box once it is up, noting what it showed.
+  void DismissNextMessage() {
+    auto* watch = new QTimer(&window);
+    watch->setInterval(5);
+    QObject::connect(watch, &QTimer::timeout, [this, watch] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      watch->stop();
+      message = {true,
+                 box->windowTitle(),
+                 box->text(),
+                 box->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+                 box->parentWidget() == &window,
+                 probe.Timer(layout::kCheckStatusTimer).isActive(),
+                 probe.Timer(layout::kOnTopTimer).isActive()};
+      box->button(QMessageBox::Ok)->click();
+    });
+    watch->start();
+  }
+
+  void PollTick() { emit probe.Timer(layout::kCheckStatusTimer).timeout({}); }
+};
+
+TEST_F(CycleJoinTest, LoadStartsThePollButLeavesTheInitialLook) {
+  window.Load(cycle);
+
+  EXPECT_TRUE(probe.Timer(layout::kCheckStatusTimer).isActive());
+  EXPECT_TRUE(cycle.IsPairReady(PairCode::EUR));
+  EXPECT_TRUE(cycle.IsPairReady(PairCode::GBP));
+  EXPECT_FALSE(window.isVisible()) << "the program shows the window after start-up";
+  EXPECT_EQ(probe.ProfitLabel().text(), "Profit:  N/A");
+  EXPECT_FALSE(failureHandler.HasEnded());
+}
+
+TEST_F(CycleJoinTest, EachPollTickRunsTheCycle) {
+  window.Load(cycle);
+  PollTick();
+
+  EXPECT_EQ(probe.ProfitLabel().text(), "Profit: ($35)");
+  const QImage snapshot = probe.Snapshot();
+  const LightColour eur[] = {kGreen, kLightYellow, kRed, kGreen, kRed};
+  const LightColour gbp[] = {kRed, kGreen, kGreen, kGreen, kGreen};
+  for (int index = 0; index < 5; ++index) {
+    EXPECT_EQ(probe.FillColour(snapshot, PairCode::EUR, index), ToQColor(eur[index])) << index;
+    EXPECT_EQ(probe.FillColour(snapshot, PairCode::GBP, index), ToQColor(gbp[index])) << index;
+  }
+}
+
+TEST_F(CycleJoinTest, StartUpFailureShowsTheMessageStopsTheTimersAndEndsTheProgram) {
+  platform.Remove(kEurFile);
+  DismissNextMessage();
+  window.Load(cycle);
+
+  ASSERT_TRUE(message.shown);
+  EXPECT_TRUE(failureHandler.HasEnded());
+  EXPECT_EQ(message.caption, kFailureCaption);
+  EXPECT_TRUE(message.text.contains(kEurFile)) << message.text.toStdString();
+  EXPECT_TRUE(message.staysOnTop);
+  EXPECT_FALSE(message.pollRunning);
+  EXPECT_FALSE(message.onTopRunning);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(CycleJoinTest, TickFailureStopsBothTimersBeforeTheMessageThenEndsTheEventLoop) {
+  window.Load(cycle);
+  window.show();
+  platform.Write(kGbpFile, "x,1,1,1,5\r\n");
+
+  DismissNextMessage();
+  QTimer::singleShot(0, [this] { PollTick(); });
+  EXPECT_EQ(QApplication::exec(), EXIT_FAILURE);
+
+  ASSERT_TRUE(message.shown);
+  EXPECT_TRUE(message.text.contains(kGbpFile)) << message.text.toStdString();
+  EXPECT_TRUE(message.staysOnTop);
+  EXPECT_TRUE(message.ownedByWindow);
+  EXPECT_FALSE(message.pollRunning);
+  EXPECT_FALSE(message.onTopRunning);
+  EXPECT_FALSE(probe.Timer(layout::kOnTopTimer).isActive());
+}
+
+}  // namespace
+}  // namespace kestrova::qt

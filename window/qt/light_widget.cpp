@@ -1,0 +1,73 @@
+#include "window/qt/light_widget.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "window/qt/qt_text.h"
+#include "window/qt/twips.h"
+
+namespace kestrova::qt {
+
+namespace {
+
+QColor ToQColor(LightColour colour) {
+  return {RedOf(colour), GreenOf(colour), BlueOf(colour)};
+}
+
+}  // namespace
+
+QString ColourWord(LightColour colour) {
+  switch (colour) {
+    case kRed:
+      return QStringLiteral("red");
+    case kGreen:
+      return QStringLiteral("green");
+    case kLightYellow:
+      return QStringLiteral("light yellow");
+    default:
+      return ToQColor(colour).name().toUpper();
+  }
+}
+
+LightWidget::LightWidget(const layout::LightSpec& spec, std::string_view pairName,
+                         std::string_view letter, QWidget* parent)
+    : QWidget(parent),
+      shape_(spec.shape),
+      pairName_(ToQString(pairName)),
+      letter_(ToQString(letter)),
+      colour_(layout::kLook.initialLightColour) {
+  setGeometry(ToDips(spec.box));
+  UpdateAccessibleName();
+}
+
+void LightWidget::SetColour(LightColour colour) {
+  if (colour == colour_) return;
+  colour_ = colour;
+  UpdateAccessibleName();
+  update();
+}
+
+void LightWidget::UpdateAccessibleName() {
+  setAccessibleName(QStringLiteral("%1 %2: %3").arg(pairName_, letter_, ColourWord(colour_)));
+}
+
+void LightWidget::paintEvent(QPaintEvent*) {
+  const double side = std::min(width(), height());
+  const double outline = TwipsToDipsExact(layout::kLook.lightOutlineTwips);
+  // The outline is stroked on the shape's edge; keep all of it inside the widget.
+  const QRectF shape = QRectF((width() - side) / 2, (height() - side) / 2, side, side)
+                           .adjusted(outline / 2, outline / 2, -outline / 2, -outline / 2);
+
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(ToQColor(layout::kLook.lightOutline), outline));
+  painter.setBrush(ToQColor(colour_));
+  if (shape_ == layout::LightShape::Circle) {
+    painter.drawEllipse(shape);
+  } else {
+    const double radius = TwipsToDipsExact(layout::kLook.roundedCornerTwips);
+    painter.drawRoundedRect(shape, radius, radius);
+  }
+}
+
+}  // namespace kestrova::qt

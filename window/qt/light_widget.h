@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+#include <string_view>
+
+#include "core/light_colour.h"
+#include "window/layout.h"
+
+namespace kestrova::qt {
+
+// "red", "green" or "light yellow"; any other colour as "#RRGGBB".
+QString ColourWord(LightColour colour);
+
+// One coloured light: a circle or rounded square, as wide as the smaller side of its box and
+// centred in it, filled with the light's colour.
+class LightWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  LightWidget(const layout::LightSpec& spec, std::string_view pairName, std::string_view letter,
+              QWidget* parent);
+
+  LightColour Colour() const { return colour_; }
+  void SetColour(LightColour colour);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void UpdateAccessibleName();
+
+  layout::LightShape shape_;
+  QString pairName_;
+  QString letter_;
+  LightColour colour_;
+};
+
+}  // namespace kestrova::qt

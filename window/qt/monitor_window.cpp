@@ -1,0 +1,111 @@
+#include "window/qt/monitor_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <stdexcept>
+
+#include "window/layout.h"
+#include "window/qt/qt_text.h"
+#include "window/qt/twips.h"
+
+namespace kestrova::qt {
+
+namespace {
+
+// A fixed-size frame with a caption and close and minimise buttons, in the above band.
+constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
+
+QTimer* MakeTimer(const layout::TimerSpec& spec, QObject* parent) {
+  auto* timer = new QTimer(parent);
+  timer->setObjectName(ToQString(spec.name));
+  timer->setInterval(spec.intervalMs);
+  if (spec.enabledAtCreation) timer->start();
+  return timer;
+}
+
+// The classic look: each group box's caption sits in its frame line, as the layout's boxes
+// assume, whatever style the desktop prefers.
+void UseClassicStyle(QWidget& window) {
+  QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"));
+  if (classic == nullptr) throw std::runtime_error("Qt offers no \"Windows\" widget style");
+  classic->setParent(&window);
+  window.setStyle(classic);
+  for (QWidget* child : window.findChildren<QWidget*>()) child->setStyle(classic);
+}
+
+}  // namespace
+
+MonitorWindow::MonitorWindow() : QWidget(nullptr, kFrameFlags) {
+  const layout::WindowSpec& spec = layout::kMainWindow;
+  setObjectName(ToQString(spec.name));
+  setWindowTitle(ToQString(spec.caption));
+  setFixedSize(TwipsToDips(spec.clientWidth), TwipsToDips(spec.clientHeight));
+  // The trader keeps typing in the trading terminal while this window comes and goes on top.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+
+  QFont look = font();
+  look.setPointSize(layout::kLook.letterPointSize);
+  setFont(look);
+
+  lblProfit = MakeLabel(layout::kProfitLabel, this);
+  for (std::size_t group = 0; group < pairGroups_.size(); ++group) {
+    pairGroups_[group] = new PairGroupBox(layout::kPairGroups[group], this);
+  }
+  UseClassicStyle(*this);
+
+  tmrCheckStatus = MakeTimer(layout::kCheckStatusTimer, this);
+  tmrOnTop = MakeTimer(layout::kOnTopTimer, this);
+  connect(tmrOnTop, &QTimer::timeout, this, &MonitorWindow::OnTopTick);
+}
+
+void MonitorWindow::Load(MonitorCycle& cycle) {
+  connect(tmrCheckStatus, &QTimer::timeout, this, [&cycle] { cycle.CheckStatusTick(); });
+  cycle.StartMonitor();
+}
+
+void MonitorWindow::StopTimers() {
+  tmrCheckStatus->stop();
+  tmrOnTop->stop();
+}
+
+void MonitorWindow::OnTopTick() {
+  // raise() restacks only; activating would take the keyboard focus from the trader.
+  raise();
+}
+
+void MonitorWindow::SetLightColour(PairCode pair, int index, LightColour colour) {
+  Group(pair).Light(index).SetColour(colour);
+}
+
+void MonitorWindow::SetProfitText(const std::string& text) {
+  lblProfit->setText(QString::fromStdString(text));
+}
+
+void MonitorWindow::RepaintProfit() {
+  lblProfit->repaint();
+}
+
+void MonitorWindow::ProcessPendingEvents() {
+  QCoreApplication::processEvents();
+}
+
+void MonitorWindow::EnablePollTimer() {
+  tmrCheckStatus->start();
+}
+
+void MonitorWindow::closeEvent(QCloseEvent* event) {
+  StopTimers();
+  event->accept();
+}
+
+PairGroupBox& MonitorWindow::Group(PairCode pair) {
+  return *pairGroups_[pair == PairCode::EUR ? 0 : 1];
+}
+
+}  // namespace kestrova::qt

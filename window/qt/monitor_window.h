@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "core/monitor_cycle.h"
+#include "core/monitor_view.h"
+#include "window/qt/pair_group_box.h"
+
+class QLabel;
+class QTimer;
+
+namespace kestrova::qt {
+
+// frmMain: the profit line above the two pairs' lights, kept above all other windows. It
+// carries out the monitor cycle's view operations; the cycle holds all the state.
+class MonitorWindow : public QWidget, public MonitorView {
+  Q_OBJECT
+
+ public:
+  MonitorWindow();
+
+  // The window's load event, before it is first shown: each poll tick runs the cycle's
+  // CheckStatusTick from now on, and the cycle's start-up sequence runs.
+  void Load(MonitorCycle& cycle);
+  // After a failure: no tick of either timer runs again.
+  void StopTimers();
+  // Puts the window back at the top of the above band, without moving, resizing or focusing it.
+  void OnTopTick();
+
+  void SetLightColour(PairCode pair, int index, LightColour colour) override;
+  void SetProfitText(const std::string& text) override;
+  void RepaintProfit() override;
+  void ProcessPendingEvents() override;
+  void EnablePollTimer() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  PairGroupBox& Group(PairCode pair);
+
+  QLabel* lblProfit;
+  std::array<PairGroupBox*, 2> pairGroups_;
+  QTimer* tmrCheckStatus;
+  QTimer* tmrOnTop;
+};
+
+}  // namespace kestrova::qt

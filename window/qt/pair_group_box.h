@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QGroupBox>
+#include <array>
+
+#include "core/light_colour.h"
+#include "window/layout.h"
+#include "window/qt/light_widget.h"
+
+class QLabel;
+
+namespace kestrova::qt {
+
+// The group box of one pair: its five lights, each with its letter drawn over it.
+class PairGroupBox : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  PairGroupBox(const layout::PairGroupSpec& spec, QWidget* parent);
+
+  LightWidget& Light(int index) { return *lights_.at(static_cast<std::size_t>(index)); }
+
+ private:
+  std::array<LightWidget*, 5> lights_{};
+};
+
+// Qt's alignment flags for a label of the layout.
+Qt::Alignment LabelAlignment(layout::Alignment alignment);
+
+// A label of the layout: its box, text and alignment, on a transparent background.
+QLabel* MakeLabel(const layout::LabelSpec& spec, QWidget* parent);
+
+}  // namespace kestrova::qt
