@@ -1,0 +1,263 @@
+// The Windows platform against the real file system and regional settings, run under Wine.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "core/platform.h"
+#include "core/status_file_error.h"
+#include "core/status_files.h"
+
+namespace kestrova {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Utf8(const std::wstring& wide) {
+  const int length = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                           nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(length), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), length,
+                        nullptr, nullptr);
+  return utf8;
+}
+
+// The text in the ANSI code page, or nothing if that code page cannot spell it.
+std::optional<std::string> Ansi(const std::wstring& wide) {
+  BOOL lossy = FALSE;
+  const int length =
+      ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(),
+                            static_cast<int>(wide.size()), nullptr, 0, nullptr, &lossy);
+  if (lossy) return std::nullopt;
+  std::string ansi(static_cast<std::size_t>(length), '\0');
+  ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                        ansi.data(), length, nullptr, nullptr);
+  return ansi;
+}
+
+std::string Utf16LeWithMark(const std::wstring& wide) {
+  std::string bytes = "\xFF\xFE";
+  for (const wchar_t unit : wide) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>((unit >> 8) & 0xFF);
+  }
+  return bytes;
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ReadAll(InputFile& file) {
+  std::string content;
+  char buffer[256];
+  while (const std::size_t got = file.Read(buffer, sizeof buffer)) content.append(buffer, got);
+  return content;
+}
+
+// The real platform, except that the program's folder is a test folder of our own.
+class PlatformWithFolder final : public Platform {
+ public:
+  explicit PlatformWithFolder(const fs::path& folder) : folder_(folder) {}
+
+  EncodedText ExecutableFolder() const override {
+    return {Utf8(folder_.wstring()), TextEncoding::Utf8};
+  }
+  char PathSeparator() const override { return system_->PathSeparator(); }
+  std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
+    return system_->OpenForReading(path);
+  }
+  RegionalSeparators Separators() const override { return system_->Separators(); }
+
+ private:
+  fs::path folder_;
+  std::unique_ptr<Platform> system_ = MakeSystemPlatform();
+};
+
+// A fresh folder, with a name outside ASCII, for each test.
+class Win32PlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() / (L"kestrova " + std::to_wstring(::GetCurrentProcessId()) +
+                                         L" " + fs::path(test->name()).wstring());
+    fs::remove_all(root_);
+    fs::create_directories(Donnees());
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path Donnees() const { return root_ / L"Donn\u00E9es"; }
+  // A path as the core hands it to the platform.
+  EncodedText Utf8Path(const fs::path& path) const {
+    return {Utf8(path.wstring()), TextEncoding::Utf8};
+  }
+  std::string FailureOpening(const fs::path& path) const {
+    try {
+      platform_->OpenForReading(Utf8Path(path));
+    } catch (const StatusFileError& failure) {
+      return failure.what();
+    }
+    return "";
+  }
+
+  fs::path root_;
+  std::unique_ptr<Platform> platform_ = MakeSystemPlatform();
+};
+
+TEST_F(Win32PlatformTest, PathTxtNamesAFolderOutsideAsciiInEachEncoding) {
+  const std::wstring folderLine = Donnees().wstring() + L"\\\r\n";
+  struct Case {
+    const char* encoding;
+    std::optional<std::string> content;
+  };
+  const Case cases[] = {
+      {"ANSI", Ansi(folderLine)},
+      {"UTF-8 with mark", "\xEF\xBB\xBF" + Utf8(folderLine)},
+      {"UTF-16LE with mark", Utf16LeWithMark(folderLine)},
+  };
+  WriteFile(Donnees() / L"StatusEURUSD.csv", "1,0,-1,1,250.75\r\n");
+  const PlatformWithFolder platform(root_);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.encoding);
+    if (!test.content) {
+      ADD_FAILURE() << "the ANSI code page cannot spell the folder's name";
+      continue;
+    }
+    WriteFile(root_ / L"Path.txt", *test.content);
+    const EncodedText folder = ReadStatusFolder(platform);
+    EXPECT_TRUE(IsStatusReady(platform, folder, PairCode::EUR));
+    EXPECT_EQ(ReadStatusRecord(platform, folder, PairCode::EUR, {".", ","}).v5, -1);
+  }
+}
+
+TEST_F(Win32PlatformTest, ExecutableFolderHoldsTheRunningProgram) {
+  const EncodedText folder = platform_->ExecutableFolder();
+  EXPECT_EQ(folder.encoding, TextEncoding::Utf8);
+  ASSERT_FALSE(folder.bytes.empty());
+  EXPECT_NE(folder.bytes.back(), '\\');
+  EXPECT_EQ(platform_->PathSeparator(), '\\');
+
+  wchar_t program[MAX_PATH] = {};
+  ::GetModuleFileNameW(nullptr, program, MAX_PATH);
+  const std::string programName = Utf8(fs::path(program).filename().wstring());
+  EXPECT_NO_THROW(platform_->OpenForReading(
+      {folder.bytes + platform_->PathSeparator() + programName, TextEncoding::Utf8}));
+}
+
+TEST_F(Win32PlatformTest, OpenFailuresNameTheFileAndTheReason) {
+  const fs::path locked = Donnees() / L"locked.csv";
+  WriteFile(locked, "1");
+  const HANDLE exclusive = ::CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(exclusive, INVALID_HANDLE_VALUE);
+
+  const std::pair<fs::path, std::string> cases[] = {
+      {Donnees() / L"StatusEURUSD.csv", "file not found"},
+      {root_ / L"missing" / L"StatusEURUSD.csv", "file not found"},
+      {Donnees(), "is a folder, not a file"},
+      {locked, "cannot be opened: "},
+  };
+  for (const auto& [path, reason] : cases) {
+    const std::string expectedStart = Utf8(path.wstring()) + ": " + reason;
+    const std::string failure = FailureOpening(path);
+    EXPECT_EQ(failure.substr(0, expectedStart.size()), expectedStart);
+    EXPECT_GE(failure.size(), expectedStart.size() + (reason.back() == ' ' ? 3 : 0)) << failure;
+  }
+  ::CloseHandle(exclusive);
+}
+
+TEST_F(Win32PlatformTest, DisplayPathIsUtf8) {
+  const fs::path status = Donnees() / L"StatusGBPUSD.csv";
+  WriteFile(status, "0");
+  const auto byAnsi = Ansi(status.wstring());
+  ASSERT_TRUE(byAnsi.has_value());
+  const auto file = platform_->OpenForReading({*byAnsi, TextEncoding::Narrow});
+  EXPECT_EQ(file->DisplayPath(), Utf8(status.wstring()));
+}
+
+// The trading side rewrites its status files while the monitor may be reading them.
+TEST_F(Win32PlatformTest, WriterChangesTheFileWhileItIsOpenForReading) {
+  const fs::path status = Donnees() / L"StatusEURUSD.csv";
+  struct Writer {
+    const char* name;
+    bool (*change)(const fs::path& status);
+  };
+  const Writer writers[] = {
+      {"truncate and rewrite",
+       [](const fs::path& file) {
+         const HANDLE writer = ::CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                             TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+         if (writer == INVALID_HANDLE_VALUE) return false;
+         DWORD written = 0;
+         const bool wrote = ::WriteFile(writer, "1,1,1,1,5", 9, &written, nullptr) && written == 9;
+         ::CloseHandle(writer);
+         return wrote;
+       }},
+      {"delete", [](const fs::path& file) { return ::DeleteFileW(file.c_str()) != 0; }},
+  };
+  for (const Writer& writer : writers) {
+    SCOPED_TRACE(writer.name);
+    WriteFile(status, "0,0,0,0,0");
+    const std::unique_ptr<InputFile> reading = platform_->OpenForReading(Utf8Path(status));
+    EXPECT_TRUE(writer.change(status)) << "error " << ::GetLastError();
+    ReadAll(*reading);
+  }
+}
+
+TEST_F(Win32PlatformTest, ReadsWhatTheWriterLeft) {
+  const fs::path status = Donnees() / L"StatusEURUSD.csv";
+  WriteFile(status, "0,0,0,0,0");
+  const std::unique_ptr<InputFile> reading = platform_->OpenForReading(Utf8Path(status));
+  WriteFile(status, "1,1");
+  EXPECT_EQ(ReadAll(*reading), "1,1");
+}
+
+// Sets the user's regional separators for one test and puts the old ones back afterwards.
+class RegionalSeparatorsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { saved_ = {Setting(LOCALE_SDECIMAL), Setting(LOCALE_STHOUSAND)}; }
+  void TearDown() override {
+    ::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_.first.c_str());
+    ::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, saved_.second.c_str());
+  }
+  static std::wstring Setting(LCTYPE item) {
+    wchar_t text[16] = {};
+    ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, item, text, 16);
+    return text;
+  }
+  static void Set(const wchar_t* decimal, const wchar_t* thousands) {
+    ASSERT_TRUE(::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, decimal));
+    ASSERT_TRUE(::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, thousands));
+  }
+
+  std::pair<std::wstring, std::wstring> saved_;
+  std::unique_ptr<Platform> platform_ = MakeSystemPlatform();
+};
+
+TEST_F(RegionalSeparatorsTest, ComeFromTheUserSettingsAsUtf8) {
+  const struct {
+    const wchar_t* decimal;
+    const wchar_t* thousands;
+    const char* decimalUtf8;
+    const char* thousandsUtf8;
+  } cases[] = {
+      {L".", L",", ".", ","},
+      {L",", L"\u00A0", ",", "\xC2\xA0"},              // no-break space, as in French
+      {L",", L"\u2019", ",", "\xE2\x80\x99"},          // right single quotation mark, as in Swiss
+      {L"\u066B", L"\u066C", "\xD9\xAB", "\xD9\xAC"},  // Arabic separators
+  };
+  for (const auto& test : cases) {
+    Set(test.decimal, test.thousands);
+    const RegionalSeparators separators = platform_->Separators();
+    EXPECT_EQ(separators.decimal, test.decimalUtf8);
+    EXPECT_EQ(separators.thousands, test.thousandsUtf8);
+  }
+}
+
+}  // namespace
+}  // namespace kestrova
