@@ -11,6 +11,7 @@
 #include "window/layout.h"
 #include "window/qt/qt_text.h"
 #include "window/qt/twips.h"
+#include "window/qt/window_system.h"
 
 namespace kestrova::qt {
 
@@ -21,10 +22,11 @@ constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Q
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
 
-QTimer* MakeTimer(const layout::TimerSpec& spec, QObject* parent) {
+QTimer* MakeTimer(const layout::TimerSpec& spec, Qt::TimerType type, QObject* parent) {
   auto* timer = new QTimer(parent);
   timer->setObjectName(ToQString(spec.name));
   timer->setInterval(spec.intervalMs);
+  timer->setTimerType(type);
   if (spec.enabledAtCreation) timer->start();
   return timer;
 }
@@ -59,8 +61,9 @@ MonitorWindow::MonitorWindow() : QWidget(nullptr, kFrameFlags) {
   }
   UseClassicStyle(*this);
 
-  tmrCheckStatus = MakeTimer(layout::kCheckStatusTimer, this);
-  tmrOnTop = MakeTimer(layout::kOnTopTimer, this);
+  // A coarse timer may tick up to half a second early or late at the poll's interval.
+  tmrCheckStatus = MakeTimer(layout::kCheckStatusTimer, Qt::PreciseTimer, this);
+  tmrOnTop = MakeTimer(layout::kOnTopTimer, Qt::CoarseTimer, this);
   connect(tmrOnTop, &QTimer::timeout, this, &MonitorWindow::OnTopTick);
 }
 
@@ -77,6 +80,7 @@ void MonitorWindow::StopTimers() {
 void MonitorWindow::OnTopTick() {
   // raise() restacks only; activating would take the keyboard focus from the trader.
   raise();
+  SendQueuedRequests();
 }
 
 void MonitorWindow::SetLightColour(PairCode pair, int index, LightColour colour) {

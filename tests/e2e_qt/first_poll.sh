@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The real window under a window manager: caption, client size and the above band; the lights
+# keep their initial look through start-up and change at the first poll, ten seconds in.
+source "$(dirname "$0")/x_session.sh"
+
+start_x_session
+write_status EUR '1,0,-1,1,120.4'
+write_status GBP '-1,1,1,1,-35.2'
+install_program
+start_program
+
+window=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"
+[ "$(xdotool getwindowname "$window")" = "MT4 - Kestrova" ] || fail "caption"
+read -r _ _ width height < <(client_geometry "$window")
+[ "$width x $height" = "350 x 82" ] || fail "client area is $width x $height, not 350 x 82"
+in_above_band "$window" || fail "the window is not in the above band"
+
+expected="$kGreen $kLightYellow $kRed $kGreen $kRed $kRed $kGreen $kGreen $kGreen $kGreen "
+changed_at=''
+while [ -z "$changed_at" ] && (($(ms_since "$kestrova_started") < 16000)); do
+  taken_at=$(ms_since "$kestrova_started")
+  colours=$(light_colours "$window")
+  if all_light_yellow "$colours"; then
+    sleep 0.2
+    continue
+  fi
+  [ "$colours" = "$expected" ] || fail "at $taken_at ms the lights read: $colours"
+  changed_at=$taken_at
+done
+[ -n "$changed_at" ] || fail "the lights never changed"
+note "first refresh seen $changed_at ms after start"
+# The poll timer starts a little after the program does; a screenshot takes a moment.
+((changed_at >= 9900)) || fail "the lights changed before the first poll, at $changed_at ms"
+((changed_at <= 13000)) || fail "the first refresh came late, at $changed_at ms"
+echo "first_poll: passed"

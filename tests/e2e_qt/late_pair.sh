@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# GBP/USD is not ready at start-up: the first poll leaves the window alone; once its file has
+# a first field, the next poll marks it ready and refreshes at once.
+source "$(dirname "$0")/x_session.sh"
+
+start_x_session
+write_status EUR '-1,1,1,1,250.75'
+write_status GBP '   ,1,1,1,99'
+install_program
+start_program
+
+monitor=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"
+while (($(ms_since "$kestrova_started") < 11500)); do sleep 0.1; done
+colours=$(light_colours "$monitor")
+all_light_yellow "$colours" || fail "the first poll changed the window with a pair not ready: $colours"
+
+write_status GBP '0,-1,1,1,99'
+expected="$kRed $kGreen $kGreen $kGreen $kGreen $kLightYellow $kRed $kGreen $kGreen $kRed "
+changed_at=''
+while [ -z "$changed_at" ] && (($(ms_since "$kestrova_started") < 26000)); do
+  taken_at=$(ms_since "$kestrova_started")
+  colours=$(light_colours "$monitor")
+  if all_light_yellow "$colours"; then
+    sleep 0.2
+    continue
+  fi
+  [ "$colours" = "$expected" ] || fail "at $taken_at ms the lights read: $colours"
+  changed_at=$taken_at
+done
+[ -n "$changed_at" ] || fail "the lights never changed"
+note "first refresh seen $changed_at ms after start"
+((changed_at >= 19900)) || fail "the window changed before the second poll, at $changed_at ms"
+echo "late_pair: passed"

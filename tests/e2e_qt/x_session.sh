@@ -1,0 +1,166 @@
+# Shared by the out-of-process tests: a private X display with openbox, a copy of the built
+# program beside its own Path.txt, and ways to look at its windows. Source it; it cleans up
+# everything it started when the script exits.
+set -euo pipefail
+
+: "${KESTROVA_BIN:?KESTROVA_BIN must name the built kestrova program}"
+
+readonly kMonitorCaption='^MT4 - Kestrova$'
+readonly kFailureCaption='^Kestrova$'
+readonly kLightYellow='255,255,192' kRed='255,0,0' kGreen='0,255,0'
+
+# Where each light's fill shows clear of its letter, in client pixels, EUR/USD M..T then
+# GBP/USD M..T: 8 px into a group's frame at the top of the light's circle.
+readonly kLightPoints=(28,43 60,43 88,43 120,43 152,43 196,43 224,43 256,43 288,43 320,43)
+
+session_dir=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-e2e.XXXXXX")
+status_dir="$session_dir/status"
+app_dir="$session_dir/app"
+mkdir -p "$status_dir" "$app_dir" "$session_dir/runtime"
+chmod 700 "$session_dir/runtime"
+export XDG_RUNTIME_DIR="$session_dir/runtime" HOME="$session_dir"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+started_pids=()
+
+end_session() {
+  local pid
+  for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
+    pid=${started_pids[i]}
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$session_dir"
+}
+trap end_session EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+note() { echo "$*"; }
+
+# Milliseconds on the clock, and since an earlier reading.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+ms_since() { echo $(($(now_ms) - $1)); }
+
+# Xvfb picks a free display itself and names it on a file descriptor once it accepts clients.
+start_x_session() {
+  local display_file="$session_dir/display"
+  : >"$display_file"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp 3>"$display_file" \
+    >"$session_dir/xvfb.log" 2>&1 &
+  started_pids+=($!)
+  for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+  done
+  [ -s "$display_file" ] || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
+  export DISPLAY=":$(head -1 "$display_file")"
+
+  openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+  started_pids+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start: $(cat "$session_dir/openbox.log")"
+}
+
+# Replaces a status file the way the trading side should: a new file, then a rename.
+write_status() {
+  local pair=$1 content=$2
+  printf '%s\r\n' "$content" >"$status_dir/.Status${pair}USD.tmp"
+  mv -f "$status_dir/.Status${pair}USD.tmp" "$status_dir/Status${pair}USD.csv"
+}
+
+# A copy of the program with a Path.txt beside it; `path_text` defaults to the status folder.
+install_program() {
+  cp "$KESTROVA_BIN" "$app_dir/kestrova"
+  if [ $# -eq 0 ]; then
+    printf '%s/\r\n' "$status_dir" >"$app_dir/Path.txt"
+  elif [ "$1" != none ]; then
+    printf '%s\r\n' "$1" >"$app_dir/Path.txt"
+  fi
+}
+
+# Starts the installed copy; sets kestrova_pid and kestrova_started.
+start_program() {
+  kestrova_started=$(now_ms)
+  "$app_dir/kestrova" >"$session_dir/kestrova.log" 2>&1 &
+  kestrova_pid=$!
+  started_pids+=("$kestrova_pid")
+}
+
+# Prints the id of the program's visible window whose caption matches, waiting up to `timeout`.
+wait_for_window() {
+  local caption=$1 timeout=${2:-10} found
+  local deadline=$(($(now_ms) + timeout * 1000))
+  while (($(now_ms) < deadline)); do
+    found=$(xdotool search --all --onlyvisible --pid "$kestrova_pid" --name "$caption" 2>/dev/null |
+      head -1 || true)
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    kill -0 "$kestrova_pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+has_visible_window() {
+  xdotool search --all --onlyvisible --pid "$kestrova_pid" --name "$1" >/dev/null 2>&1
+}
+
+# Waits for the program to end; sets exit_status. Not in a subshell: only this shell can wait.
+wait_for_exit() {
+  local timeout=${1:-10}
+  for _ in $(seq $((timeout * 20))); do
+    kill -0 "$kestrova_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$kestrova_pid" 2>/dev/null && fail "the program is still running"
+  exit_status=0
+  wait "$kestrova_pid" || exit_status=$?
+}
+
+# Presses Return in a window with real input, as the trader would.
+press_return_in() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers Return
+}
+
+# The topmost managed window, as the window manager stacks them.
+topmost_window() {
+  xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk '{print $NF}' | xargs printf '%d\n'
+}
+
+active_window() {
+  xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}' | xargs printf '%d\n'
+}
+
+in_above_band() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+
+# "x y width height" of a window's client area on the screen.
+client_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+# The ten lights' colours as "R,G,B" words, read from one screenshot of the client area.
+light_colours() {
+  local shot="$session_dir/shot.png" point format=''
+  import -window "$1" "$shot"
+  for point in "${kLightPoints[@]}"; do
+    format+="%[fx:int(255*p{$point}.r+.5)],%[fx:int(255*p{$point}.g+.5)],"
+    format+="%[fx:int(255*p{$point}.b+.5)] "
+  done
+  convert "$shot" -format "$format" info:
+}
+
+all_light_yellow() {
+  local yellow=''
+  for _ in $(seq 10); do yellow+="$kLightYellow "; done
+  [ "$1" = "$yellow" ]
+}
