@@ -13,7 +13,7 @@ readonly kLightYellow='255,255,192' kRed='255,0,0' kGreen='0,255,0'
 # GBP/USD M..T: 8 px into a group's frame at the top of the light's circle.
 readonly kLightPoints=(28,43 60,43 88,43 120,43 152,43 196,43 224,43 256,43 288,43 320,43)
 
-session_dir=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-e2e.XXXXXX")
+session_dir=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-qt-e2e.XXXXXX")
 status_dir="$session_dir/status"
 app_dir="$session_dir/app"
 mkdir -p "$status_dir" "$app_dir" "$session_dir/runtime"
