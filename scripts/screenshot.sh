@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Makes docs/screenshot.png: the real window, frame and all, under a private X display with
+# openbox, after its first poll has shown a set of status files.
+#   scripts/screenshot.sh [BUILD_DIR]   (default build-qt; configured and built if needed)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$root/build-qt"}
+if [ ! -x "$build/app/kestrova" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+  cmake --build "$build" --target kestrova
+fi
+export KESTROVA_BIN="$build/app/kestrova"
+source "$root/tests/e2e_qt/x_session.sh"
+
+start_x_session
+write_status EUR '1,1,1,1,1520.40'
+write_status GBP '-1,0,1,1,-35.20'
+install_program
+start_program
+window=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"
+
+for _ in $(seq 150); do
+  all_light_yellow "$(light_colours "$window")" || break
+  sleep 0.1
+done
+all_light_yellow "$(light_colours "$window")" && fail "the first poll never came"
+sleep 0.3
+mkdir -p "$root/docs"
+import -frame -window "$window" "$root/docs/screenshot.png"
+echo "wrote $root/docs/screenshot.png"
