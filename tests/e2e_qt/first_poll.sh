@@ -10,6 +10,9 @@ install_program
 start_program
 
 window=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"
+# The poll timer starts before the window is shown: its first tick comes no sooner than ten
+# seconds after the start, and no later than ten seconds after the window appeared.
+shown_at=$(ms_since "$kestrova_started")
 [ "$(xdotool getwindowname "$window")" = "MT4 - Kestrova" ] || fail "caption"
 read -r _ _ width height < <(client_geometry "$window")
 [ "$width x $height" = "350 x 82" ] || fail "client area is $width x $height, not 350 x 82"
@@ -17,7 +20,7 @@ in_above_band "$window" || fail "the window is not in the above band"
 
 expected="$kGreen $kLightYellow $kRed $kGreen $kRed $kRed $kGreen $kGreen $kGreen $kGreen "
 changed_at=''
-while [ -z "$changed_at" ] && (($(ms_since "$kestrova_started") < 16000)); do
+while [ -z "$changed_at" ] && (($(ms_since "$kestrova_started") < shown_at + 16000)); do
   taken_at=$(ms_since "$kestrova_started")
   colours=$(light_colours "$window")
   if all_light_yellow "$colours"; then
@@ -28,8 +31,7 @@ while [ -z "$changed_at" ] && (($(ms_since "$kestrova_started") < 16000)); do
   changed_at=$taken_at
 done
 [ -n "$changed_at" ] || fail "the lights never changed"
-note "first refresh seen $changed_at ms after start"
-# The poll timer starts a little after the program does; a screenshot takes a moment.
+note "window shown $shown_at ms after start; first refresh seen at $changed_at ms"
 ((changed_at >= 9900)) || fail "the lights changed before the first poll, at $changed_at ms"
-((changed_at <= 13000)) || fail "the first refresh came late, at $changed_at ms"
+((changed_at <= shown_at + 13000)) || fail "the first refresh came late, at $changed_at ms"
 echo "first_poll: passed"

@@ -14,16 +14,7 @@ xdotool windowmove --sync "$monitor" 200 150
 sleep 0.3
 geometry=$(client_geometry "$monitor")
 
-xmessage -geometry 400x120+150+120 -name rival 'a rival window' >/dev/null 2>&1 &
-started_pids+=($!)
-rival=''
-for _ in $(seq 100); do
-  rival=$(xdotool search --onlyvisible --classname rival 2>/dev/null | head -1 || true)
-  [ -n "$rival" ] && break
-  sleep 0.05
-done
-[ -n "$rival" ] || fail "the rival window did not appear"
-wmctrl -i -r "$rival" -b add,above
+rival=$(start_rival 400x120+150+120)
 xdotool windowactivate --sync "$rival"
 
 # Wait for the monitor on top of the rival; prints how long it took in milliseconds.

@@ -10,14 +10,17 @@ install_program
 start_program
 
 monitor=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"
-while (($(ms_since "$kestrova_started") < 11500)); do sleep 0.1; done
+# The poll timer starts before the window is shown, so its first tick is at most ten seconds
+# after the window appeared.
+shown_at=$(ms_since "$kestrova_started")
+while (($(ms_since "$kestrova_started") < shown_at + 11500)); do sleep 0.1; done
 colours=$(light_colours "$monitor")
 all_light_yellow "$colours" || fail "the first poll changed the window with a pair not ready: $colours"
 
 write_status GBP '0,-1,1,1,99'
 expected="$kRed $kGreen $kGreen $kGreen $kGreen $kLightYellow $kRed $kGreen $kGreen $kRed "
 changed_at=''
-while [ -z "$changed_at" ] && (($(ms_since "$kestrova_started") < 26000)); do
+while [ -z "$changed_at" ] && (($(ms_since "$kestrova_started") < shown_at + 26000)); do
   taken_at=$(ms_since "$kestrova_started")
   colours=$(light_colours "$monitor")
   if all_light_yellow "$colours"; then

@@ -25,6 +25,13 @@ done
 has_visible_window "$kMonitorCaption" || fail "the monitor window went away before dismissal"
 messages=$(xdotool search --all --onlyvisible --pid "$kestrova_pid" --name "$kFailureCaption" | wc -l)
 [ "$messages" -eq 1 ] || fail "$messages failure messages are up"
+# Both timers stopped with the failure: a window raised over the monitor now stays there.
+rival=$(start_rival 400x120+0+0)
+xdotool windowmove --sync "$monitor" 0 0
+xdotool windowraise "$rival"
+sleep 0.5
+[ "$(topmost_window)" = "$rival" ] || fail "the monitor still re-raises itself after the failure"
+xdotool windowkill "$rival" 2>/dev/null || true
 # The EUR/USD lights were set before the GBP/USD file failed, and stay as they were.
 xdotool windowmove --sync "$message" 0 600
 sleep 0.3

@@ -125,6 +125,21 @@ wait_for_exit() {
   wait "$kestrova_pid" || exit_status=$?
 }
 
+# Opens another window in the above band, at `geometry`; prints its id.
+start_rival() {
+  xmessage -geometry "$1" -name rival 'a rival window' >/dev/null 2>&1 &
+  started_pids+=($!)
+  local rival=''
+  for _ in $(seq 100); do
+    rival=$(xdotool search --onlyvisible --classname rival 2>/dev/null | head -1 || true)
+    [ -n "$rival" ] && break
+    sleep 0.05
+  done
+  [ -n "$rival" ] || fail "the rival window did not appear"
+  wmctrl -i -r "$rival" -b add,above
+  echo "$rival"
+}
+
 # Presses Return in a window with real input, as the trader would.
 press_return_in() {
   xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
