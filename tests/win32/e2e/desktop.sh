@@ -1,0 +1,130 @@
+# Sourced by the end-to-end checks of kestrova.exe and by with-desktop.sh: a private X display
+# with openbox, a fresh Wine prefix, and, when KESTROVA_EXE names a kestrova.exe, the program
+# copied as the trader would copy it: into a folder of its own, beside a Path.txt that names a
+# status folder. Everything is stopped and removed again on exit.
+
+set -euo pipefail
+
+e2e_work=$(mktemp -d /tmp/kestrova-e2e.XXXXXX)
+e2e_pids=()
+# A folder name outside ASCII, with a space, to carry the program's own folder through.
+app_dir="$e2e_work/Kestrova Données"
+status_dir="$e2e_work/MT4 files"
+mkdir -p "$app_dir" "$status_dir"
+if [ -n "${KESTROVA_EXE:-}" ]; then cp "$KESTROVA_EXE" "$app_dir/kestrova.exe"; fi
+
+export WINEPREFIX="$e2e_work/wineprefix"
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all
+
+e2e_cleanup() {
+  local status=$?
+  WINEPREFIX="$WINEPREFIX" wineserver -k 2>/dev/null || true
+  for ((i = ${#e2e_pids[@]} - 1; i >= 0; i--)); do kill "${e2e_pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$e2e_work"
+  exit "$status"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+pass() { echo "ok: $*"; }
+
+# Xvfb at 96 DPI on a display number it picks itself (so that checks may run side by side),
+# then openbox on it.
+start_desktop() {
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp \
+    3>"$e2e_work/display" >"$e2e_work/xvfb.log" 2>&1 &
+  e2e_pids+=($!)
+  for _ in $(seq 100); do
+    [ -s "$e2e_work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$e2e_work/display" ] || fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$e2e_work/display")"
+  xdpyinfo >/dev/null 2>&1 || fail "the X display $DISPLAY does not answer"
+  openbox >"$e2e_work/openbox.log" 2>&1 &
+  e2e_pids+=($!)
+  sleep 0.5
+}
+
+# The prefix's server and services start here and stay up until exit: started later by a test's
+# first Wine program, the services would hold that program's output open after it ended.
+start_wine() {
+  mkdir -p "$WINEPREFIX"
+  wineserver -p
+  wineboot -i >"$e2e_work/wineboot.log" 2>&1
+}
+
+# Path.txt beside the program, naming the status folder as Windows sees it, with its backslash.
+write_path_txt() {
+  printf '%s\\\r\n' "$(winepath -w "$status_dir")" >"$app_dir/Path.txt"
+}
+
+write_status() {  # write_status EUR|GBP CONTENT
+  printf '%s\r\n' "$2" >"$status_dir/Status${1}USD.csv"
+}
+
+# Traces the named calls (separated by ';') in the next runs, with timestamps and process ids.
+trace_calls() {
+  wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /t REG_SZ /d "$1" /f >/dev/null 2>&1
+  export WINEDEBUG=-all,+relay,+timestamp,+pid,+loaddll
+}
+
+# The traced calls of $1 that kestrova.exe made (not Wine's own desktop process, which shares
+# its output), as "TIME ARGUMENTS" lines.
+kestrova_calls() {
+  local pid
+  pid=$(sed -n 's/^[0-9.]*:\([0-9a-f]*\):.*loaddll.*Loaded .*kestrova\.exe".*/\1/p' "$kestrova_log" | head -n1)
+  [ -n "$pid" ] || fail "kestrova.exe does not appear in the trace"
+  sed -n "s/^\([0-9.]*\):$pid:[0-9a-f]*:Call $1(\(.*\)) ret=.*/\1 \2/p" "$kestrova_log"
+}
+
+# Starts kestrova.exe from its folder; its pid is in $kestrova_pid, its stderr in $kestrova_log.
+start_kestrova() {
+  kestrova_log="$e2e_work/kestrova.log"
+  (cd "$app_dir" && exec wine kestrova.exe 2>"$kestrova_log") &
+  kestrova_pid=$!
+}
+
+# Waits for kestrova.exe to end; its exit status is in $kestrova_status.
+wait_kestrova() {
+  kestrova_status=0
+  wait "$kestrova_pid" || kestrova_status=$?
+}
+
+# The id of the visible window whose whole title is $1, after waiting up to $2 seconds.
+find_window() {
+  local deadline=$((SECONDS + ${2:-20})) id
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# "R,G,B" of one pixel of a screenshot.
+pixel() {  # pixel PNG X Y
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Each light at 96 DPI, in client pixels, as "pair index x y": a point inside the light but
+# outside the box of its letter (130 twips left of the light's centre, on its centre line).
+light_points() {
+  local group_left index centre_twips
+  local -a centres_eur=(307 787 1207 1687 2167) centres_gbp=(307 727 1207 1687 2167)
+  for pair in EUR GBP; do
+    if [ "$pair" = EUR ]; then group_left=120; else group_left=2640; fi
+    for index in 0 1 2 3 4; do
+      if [ "$pair" = EUR ]; then centre_twips=${centres_eur[index]}; else centre_twips=${centres_gbp[index]}; fi
+      echo "$pair $index $(((group_left + centre_twips - 130) / 15)) $(((360 + 427) / 15))"
+    done
+  done
+}

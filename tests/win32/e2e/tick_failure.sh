@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A failure in a poll tick, once the window is shown: both timers stop before the error
+# message (no keep-on-top call while it is up), the message is owned by frmMain and kept above
+# other windows, and dismissing it ends the program with a non-zero exit status.
+source "$(dirname "$0")/desktop.sh"
+start_desktop
+start_wine
+write_path_txt
+write_status EUR '1,1,1,1,10'
+write_status GBP '1,1,1,1,20'
+trace_calls 'user32.SetWindowPos;user32.MessageBoxW'
+
+start_kestrova
+window=$(find_window 'MT4 - Kestrova') || fail "no window captioned \"MT4 - Kestrova\""
+write_status EUR ',1,1,1,10'  # the first refresh, 10 s after start-up, finds no M signal
+message=$(find_window 'Kestrova' 25) || fail "no error message appeared"
+sleep 2  # a keep-on-top timer still running would call SetWindowPos 20 times meanwhile
+
+read -r shown arguments < <(kestrova_calls user32.MessageBoxW)
+case "$arguments" in
+  *'StatusEURUSD.csv: field 1 (M signal) is not a number'*) pass "the message names the failure" ;;
+  *) fail "the message does not name the file and the field: $arguments" ;;
+esac
+owner=${arguments%%,*}
+on_top=$(kestrova_calls user32.SetWindowPos)
+[ "$owner" = "$(awk 'NR == 1 {print substr($2, 1, 8)}' <<<"$on_top")" ] ||
+  fail "the message is not owned by frmMain: $arguments"
+case "$arguments" in
+  *',00040010') pass "owned by frmMain, error icon, topmost" ;;
+  *) fail "not an error message above other windows (MB_ICONERROR | MB_TOPMOST): $arguments" ;;
+esac
+# Only frmMain's: the message box sizes its own controls through SetWindowPos too.
+on_top=$(awk -v window="$owner" 'substr($2, 1, 8) == window' <<<"$on_top")
+late=$(awk -v shown="$shown" '$1 > shown' <<<"$on_top")
+[ -z "$late" ] || fail "keep-on-top calls while the message was up: $late"
+pass "no keep-on-top call after $(awk -v shown="$shown" '$1 < shown' <<<"$on_top" | wc -l) before the message"
+
+xdotool windowactivate --sync "$message"
+xdotool key Return
+wait_kestrova
+[ "$kestrova_status" != 0 ] || fail "the program ended with status 0 after a failure"
+pass "dismissed with Return: exit status $kestrova_status"

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# kestrova.exe on screen: caption and client size at 96 DPI, and the ten lights from a
+# screenshot before the first poll (all light yellow) and after it (the signals' colours).
+source "$(dirname "$0")/desktop.sh"
+start_desktop
+start_wine
+write_path_txt
+write_status EUR '1,0,-1,1,250.75'   # M green, A light yellow, V5 red, V3 green, T red
+write_status GBP '-1,1,1,1,-35.2'    # M red, A V5 V3 green, T green
+
+start_kestrova
+started=$SECONDS
+window=$(find_window 'MT4 - Kestrova') || fail "no window captioned \"MT4 - Kestrova\""
+pass "caption \"$(xdotool getwindowname "$window")\""
+
+size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+[ "$size" = 350x82 ] || fail "client area $size, not 350x82 (5250 x 1230 twips at 96 DPI)"
+pass "client area $size"
+
+declare -A after=(
+  [EUR0]=0,255,0 [EUR1]=255,255,192 [EUR2]=255,0,0 [EUR3]=0,255,0 [EUR4]=255,0,0
+  [GBP0]=255,0,0 [GBP1]=0,255,0 [GBP2]=0,255,0 [GBP3]=0,255,0 [GBP4]=0,255,0
+)
+# Compares every light of a screenshot with the colours expected; prints what differs.
+lights_differ() {  # lights_differ PNG before|after
+  local pair index x y colour expected
+  while read -r pair index x y; do
+    colour=$(pixel "$1" "$x" "$y")
+    if [ "$2" = before ]; then expected=255,255,192; else expected=${after[$pair$index]}; fi
+    [ "$colour" = "$expected" ] || echo "$pair/USD light $index at ($x,$y) is $colour, not $expected"
+  done < <(light_points)
+}
+
+sleep 2
+import -window "$window" "$e2e_work/before.png"
+differences=$(lights_differ "$e2e_work/before.png" before)
+[ -z "$differences" ] || fail "before the first poll: $differences"
+pass "before the first poll, $((SECONDS - started)) s after start: ten light-yellow lights"
+
+# The first poll comes 10 s after start-up; allow a few seconds more for a slow machine.
+while :; do
+  sleep 1
+  import -window "$window" "$e2e_work/after.png"
+  differences=$(lights_differ "$e2e_work/after.png" after)
+  [ -z "$differences" ] && break
+  [ $((SECONDS - started)) -lt 25 ] || fail "after the first poll: $differences"
+done
+elapsed=$((SECONDS - started))
+[ "$elapsed" -ge 9 ] || fail "the lights changed $elapsed s after start, before the first poll"
+pass "after the first poll, $elapsed s after start: every light in its signal's colour"
+
+profit_before=$(convert "$e2e_work/before.png" -crop 125x13+104+8 +repage -format '%#' info:)
+profit_after=$(convert "$e2e_work/after.png" -crop 125x13+104+8 +repage -format '%#' info:)
+[ "$profit_before" != "$profit_after" ] || fail "the profit line did not change at the first poll"
+pass "the profit line was repainted"
+
+wmctrl -i -c "$window"
+wait_kestrova
+[ "$kestrova_status" = 0 ] || fail "closing the window ended the program with status $kestrova_status"
+pass "closed by its close control: exit status 0"
