@@ -11,12 +11,13 @@ if [ ! -x "$build/app/kestrova" ]; then
   cmake --build "$build" --target kestrova
 fi
 export KESTROVA_BIN="$build/app/kestrova"
+# shellcheck source=../tests/e2e_qt/x_session.sh
 source "$root/tests/e2e_qt/x_session.sh"
 
 start_x_session
 write_status EUR '1,1,1,1,1520.40'
 write_status GBP '-1,0,1,1,-35.20'
-install_program
+install_program "$status_dir/"
 start_program
 window=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"
 

@@ -23,12 +23,13 @@ if [ ! -x "$bare" ]; then
 fi
 
 export KESTROVA_BIN="$build/app/kestrova"
+# shellcheck source=../../tests/e2e_qt/x_session.sh
 source "$root/tests/e2e_qt/x_session.sh"
 start_x_session
 # Both pairs ready from the start: the monitor refreshes on every poll, as in normal use.
 write_status EUR '1,0,-1,1,250.75'
 write_status GBP '-1,1,1,1,-35.2'
-install_program
+install_program "$status_dir/"
 
 # Starts a program and waits for its first visible window; sets started_pid and mapped_ms.
 start_and_time() {

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The real window under a window manager: caption, client size and the above band; the lights
 # keep their initial look through start-up and change at the first poll, ten seconds in.
+# shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
 start_x_session
 write_status EUR '1,0,-1,1,120.4'
 write_status GBP '-1,1,1,1,-35.2'
-install_program
+install_program "$status_dir/"
 start_program
 
 window=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Another window in the above band, raised over the monitor and holding the keyboard focus, is
 # covered again within a few ticks; the monitor neither moves, resizes nor takes the focus.
+# shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
 start_x_session
 write_status EUR ''
 write_status GBP ''
-install_program
+install_program "$status_dir/"
 start_program
 
 monitor=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"

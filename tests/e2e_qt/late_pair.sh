@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # GBP/USD is not ready at start-up: the first poll leaves the window alone; once its file has
 # a first field, the next poll marks it ready and refreshes at once.
+# shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
 start_x_session
 write_status EUR '-1,1,1,1,250.75'
 write_status GBP '   ,1,1,1,99'
-install_program
+install_program "$status_dir/"
 start_program
 
 monitor=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"

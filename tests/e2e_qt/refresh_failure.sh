@@ -2,12 +2,13 @@
 # A status file that turns bad after start-up fails the first refresh: the message comes up
 # above the monitor and stays the only one; once it is dismissed the program ends with a
 # failure status.
+# shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
 start_x_session
 write_status EUR '1,1,1,1,10'
 write_status GBP '1,1,1,1,20'
-install_program
+install_program "$status_dir/"
 start_program
 
 monitor=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A failure at start-up shows its message above all windows and never the monitor; pressing
 # Return dismisses it and the program ends with a failure status.
+# shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
 start_x_session

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # the constants and results are for the sourcing script
 # Shared by the out-of-process tests: a private X display with openbox, a copy of the built
 # program beside its own Path.txt, and ways to look at its windows. Source it; it cleans up
 # everything it started when the script exits.
@@ -11,6 +12,7 @@ readonly kLightYellow='255,255,192' kRed='255,0,0' kGreen='0,255,0'
 
 # Where each light's fill shows clear of its letter, in client pixels, EUR/USD M..T then
 # GBP/USD M..T: 8 px into a group's frame at the top of the light's circle.
+# shellcheck disable=SC2054 # each element is one "x,y" point
 readonly kLightPoints=(28,43 60,43 88,43 120,43 152,43 196,43 224,43 256,43 288,43 320,43)
 
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-qt-e2e.XXXXXX")
@@ -56,7 +58,8 @@ start_x_session() {
     sleep 0.1
   done
   [ -s "$display_file" ] || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
-  export DISPLAY=":$(head -1 "$display_file")"
+  DISPLAY=":$(head -1 "$display_file")"
+  export DISPLAY
 
   openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
   started_pids+=($!)
@@ -74,14 +77,11 @@ write_status() {
   mv -f "$status_dir/.Status${pair}USD.tmp" "$status_dir/Status${pair}USD.csv"
 }
 
-# A copy of the program with a Path.txt beside it; `path_text` defaults to the status folder.
+# A copy of the program with a Path.txt beside it holding `path_text`, or none at all.
 install_program() {
+  local path_text=${1:?install_program needs what Path.txt holds, or none}
   cp "$KESTROVA_BIN" "$app_dir/kestrova"
-  if [ $# -eq 0 ]; then
-    printf '%s/\r\n' "$status_dir" >"$app_dir/Path.txt"
-  elif [ "$1" != none ]; then
-    printf '%s\r\n' "$1" >"$app_dir/Path.txt"
-  fi
+  [ "$path_text" = none ] || printf '%s\r\n' "$path_text" >"$app_dir/Path.txt"
 }
 
 # Starts the installed copy; sets kestrova_pid and kestrova_started.
