@@ -6,7 +6,7 @@ export DEBIAN_FRONTEND=noninteractive
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev valgrind strace
-  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-dejavu-core
   xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick
   g++-mingw-w64-i686 mingw-w64-tools wine wine32:i386
   clang-14 libclang-rt-14-dev
