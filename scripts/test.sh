@@ -10,7 +10,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(($(nproc) < 8 ? $(nproc) : 8))"
 
-for suite in scripts/test-win32.sh scripts/test-proof.sh; do
+for suite in scripts/test-win32.sh scripts/test-proof.sh scripts/test-proof-window.sh; do
   if [ -x "$suite" ]; then
     echo "== $suite"
     "$suite"
