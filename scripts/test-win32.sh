@@ -21,7 +21,11 @@ if [ -f build-win32/CPackConfig.cmake ]; then
   (cd build-win32 && cpack -G ZIP >/dev/null)
   for zip in build-win32/kestrova-*-win32.zip; do
     echo "package: $zip"
-    unzip -l "$zip" | awk 'NR > 3 && $4 != "" && $1 ~ /^[0-9]+$/ {print "  " $4}'
+    contents=$(cmake -E tar tf "$zip")
+    sed 's/^/  /' <<<"$contents"
+    for file in kestrova.exe kestrova-check.exe README.txt Path.txt; do
+      grep -q "/$file\$" <<<"$contents" || { echo "FAIL: $zip holds no $file" >&2; exit 1; }
+    done
   done
 fi
 

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# At 144 DPI (150 %) the window keeps its size in twips: a client area of 525 x 123 pixels,
+# and the lights where the twips put them.
+source "$(dirname "$0")/desktop.sh"
+start_desktop
+start_wine
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+write_path_txt
+write_status EUR ''
+write_status GBP ''
+
+start_kestrova
+window=$(find_window 'MT4 - Kestrova') || fail "no window captioned \"MT4 - Kestrova\""
+size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+[ "$size" = 525x123 ] || fail "client area $size at 144 DPI, not 525x123 (5250 x 1230 twips)"
+pass "client area $size at 144 DPI"
+
+sleep 1
+import -window "$window" "$e2e_work/shot.png"
+while read -r pair index x y; do
+  # The 96-DPI points, scaled by 1.5.
+  colour=$(pixel "$e2e_work/shot.png" $((x * 3 / 2)) $((y * 3 / 2)))
+  [ "$colour" = 255,255,192 ] || fail "$pair/USD light $index is $colour at 144 DPI, not light yellow"
+done < <(light_points)
+pass "the ten lights in place at 144 DPI"
+
+wmctrl -i -c "$window"
+wait_kestrova
