@@ -22,7 +22,7 @@ if [ -f build-win32/CPackConfig.cmake ]; then
   for zip in build-win32/kestrova-*-win32.zip; do
     echo "package: $zip"
     contents=$(cmake -E tar tf "$zip")
-    sed 's/^/  /' <<<"$contents"
+    while IFS= read -r entry; do echo "  $entry"; done <<<"$contents"
     for file in kestrova.exe kestrova-check.exe README.txt Path.txt; do
       grep -q "/$file\$" <<<"$contents" || { echo "FAIL: $zip holds no $file" >&2; exit 1; }
     done

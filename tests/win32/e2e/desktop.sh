@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # the variables set here are for the scripts that source it
 # Sourced by the end-to-end checks of kestrova.exe and by with-desktop.sh: a private X display
 # with openbox, a fresh Wine prefix, and, when KESTROVA_EXE names a kestrova.exe, the program
 # copied as the trader would copy it: into a folder of its own, beside a Path.txt that names a
@@ -44,7 +45,8 @@ start_desktop() {
     sleep 0.1
   done
   [ -s "$e2e_work/display" ] || fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
-  export DISPLAY=":$(head -n1 "$e2e_work/display")"
+  DISPLAY=":$(head -n1 "$e2e_work/display")"
+  export DISPLAY
   xdpyinfo >/dev/null 2>&1 || fail "the X display $DISPLAY does not answer"
   openbox >"$e2e_work/openbox.log" 2>&1 &
   e2e_pids+=($!)

@@ -14,7 +14,7 @@ check() {  # check EXE EXPECTED_FILE_TYPE
     "$2"*) echo "ok: $(basename "$1"): $type" ;;
     *) echo "FAIL: $(basename "$1") is \"$type\", not \"$2\"" >&2; status=1 ;;
   esac
-  dlls=$("$objdump" -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+  dlls=$("$objdump" -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort -u)
   others=$(grep -Ev "$system_dlls" <<<"$dlls" || true)
   if [ -n "$others" ]; then
     echo "FAIL: $(basename "$1") needs DLLs beyond the system's: $others" >&2

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # At 144 DPI (150 %) the window keeps its size in twips: a client area of 525 x 123 pixels,
 # and the lights where the twips put them.
+# shellcheck source=tests/win32/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_wine

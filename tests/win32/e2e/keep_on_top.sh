@@ -3,6 +3,7 @@
 # user32.SetWindowPos shows every call the program makes, with its arguments and a timestamp.
 # Each call must be SetWindowPos(frmMain, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE),
 # about ten times a second; and the window is in the X window manager's above band.
+# shellcheck source=tests/win32/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_wine

@@ -2,6 +2,7 @@
 # A failure at start-up (no Path.txt beside the program): an error message that names the
 # file, the monitor window never shown, and, once the message is dismissed with a key press,
 # a non-zero exit status.
+# shellcheck source=tests/win32/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_wine

@@ -2,6 +2,7 @@
 # A failure in a poll tick, once the window is shown: both timers stop before the error
 # message (no keep-on-top call while it is up), the message is owned by frmMain and kept above
 # other windows, and dismissing it ends the program with a non-zero exit status.
+# shellcheck source=tests/win32/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_wine
@@ -11,7 +12,7 @@ write_status GBP '1,1,1,1,20'
 trace_calls 'user32.SetWindowPos;user32.MessageBoxW'
 
 start_kestrova
-window=$(find_window 'MT4 - Kestrova') || fail "no window captioned \"MT4 - Kestrova\""
+find_window 'MT4 - Kestrova' >/dev/null || fail "no window captioned \"MT4 - Kestrova\""
 write_status EUR ',1,1,1,10'  # the first refresh, 10 s after start-up, finds no M signal
 message=$(find_window 'Kestrova' 25) || fail "no error message appeared"
 sleep 2  # a keep-on-top timer still running would call SetWindowPos 20 times meanwhile

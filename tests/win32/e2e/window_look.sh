@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # kestrova.exe on screen: caption and client size at 96 DPI, and the ten lights from a
 # screenshot before the first poll (all light yellow) and after it (the signals' colours).
+# shellcheck source=tests/win32/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_wine
@@ -18,8 +19,8 @@ size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {p
 pass "client area $size"
 
 declare -A after=(
-  [EUR0]=0,255,0 [EUR1]=255,255,192 [EUR2]=255,0,0 [EUR3]=0,255,0 [EUR4]=255,0,0
-  [GBP0]=255,0,0 [GBP1]=0,255,0 [GBP2]=0,255,0 [GBP3]=0,255,0 [GBP4]=0,255,0
+  [EUR0]="0,255,0" [EUR1]="255,255,192" [EUR2]="255,0,0" [EUR3]="0,255,0" [EUR4]="255,0,0"
+  [GBP0]="255,0,0" [GBP1]="0,255,0" [GBP2]="0,255,0" [GBP3]="0,255,0" [GBP4]="0,255,0"
 )
 # Compares every light of a screenshot with the colours expected; prints what differs.
 lights_differ() {  # lights_differ PNG before|after

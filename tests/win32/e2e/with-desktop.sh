@@ -2,6 +2,7 @@
 # Runs a command on a private X display with openbox, with WINEPREFIX set to a fresh Wine
 # prefix whose server and services stay up until the command ends; e.g. the tests of the Windows build:
 #   tests/win32/e2e/with-desktop.sh ctest --preset win32
+# shellcheck source=tests/win32/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_wine
