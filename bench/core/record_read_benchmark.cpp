@@ -2,6 +2,7 @@
 // first line. Reading stops at the fifth field, so both should cost the same.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,9 @@ class StatusFolder {
     fs::create_directories(path_);
     Write("StatusEURUSD.csv", 0);
     Write("StatusGBPUSD.csv", std::size_t{256} << 20);
+    // Written back now, so that the kernel is not still flushing the tail during the first
+    // benchmark.
+    ::sync();
   }
   ~StatusFolder() { fs::remove_all(path_); }
 
@@ -48,7 +52,9 @@ void ReadRecord(benchmark::State& state, kestrova::PairCode code) {
   }
 }
 
-void BM_RecordReadOneLine(benchmark::State& state) { ReadRecord(state, kestrova::PairCode::EUR); }
+void BM_RecordReadOneLine(benchmark::State& state) {
+  ReadRecord(state, kestrova::PairCode::EUR);
+}
 void BM_RecordRead256MiBTail(benchmark::State& state) {
   ReadRecord(state, kestrova::PairCode::GBP);
 }

@@ -43,6 +43,10 @@ class LiveStatusFolder {
   void WriteInPlace(PairCode pair, const std::string& content) const {
     WriteFile(StatusPath(pair), content);
   }
+  // Lengthens the file to `size` bytes with a tail of NULs that takes no disk space.
+  void ExtendTo(PairCode pair, std::uintmax_t size) const {
+    std::filesystem::resize_file(StatusPath(pair), size);
+  }
   // Writes a new file beside it and renames it over the old one.
   void Replace(PairCode pair, const std::string& content) const {
     const std::filesystem::path fresh = StatusPath(pair).string() + ".new";

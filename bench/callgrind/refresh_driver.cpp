@@ -1,0 +1,80 @@
+// For callgrind to count the instructions of: the monitor's start-up and then N poll ticks with
+// both pairs ready (N refreshes), on real files or on files in memory; N record reads of a
+// one-line status file, or of one with a 256 MiB tail; N calls of FormatProfit.
+//   callgrind_refresh_driver MODE N
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/monitor_cycle.h"
+#include "core/profit_text.h"
+#include "core/status_files.h"
+#include "tests/core/fake_platform.h"
+#include "tests/proof/live_status_folder.h"
+
+namespace {
+
+using kestrova::PairCode;
+
+constexpr const char* kEur = "1,0,-1,1,250.75\r\n";
+constexpr const char* kGbp = "-1,1,1,1,-35.2\r\n";
+
+int Refreshes(const kestrova::Platform& platform, long n) {
+  kestrova::proof::CountingView view;
+  kestrova::MonitorCycle cycle(platform, view, view);
+  cycle.StartMonitor();
+  for (long i = 0; i < n; ++i) cycle.CheckStatusTick();
+  if (!view.failure.empty() || view.profitTexts != n) {
+    std::fprintf(stderr, "no refresh: %s\n", view.failure.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int RecordReads(PairCode code, long n) {
+  const kestrova::proof::LiveStatusFolder folder("kestrova-callgrind");
+  // The same line in both files; only the tail differs.
+  folder.WriteInPlace(PairCode::EUR, kEur);
+  folder.WriteInPlace(PairCode::GBP, kEur);
+  folder.ExtendTo(PairCode::GBP, std::uintmax_t{256} << 20);
+  const kestrova::Platform& platform = folder.ProgramPlatform();
+  const kestrova::EncodedText prefix = kestrova::ReadStatusFolder(platform);
+  double sum = 0;
+  for (long i = 0; i < n; ++i) sum += kestrova::ReadStatusRecord(platform, prefix, code, {}).profit;
+  return sum == 0;
+}
+
+constexpr const char* kUsage =
+    "usage: callgrind_refresh_driver refresh|refresh-in-memory|record-read-one-line|"
+    "record-read-long-tail|format-profit N\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc == 3 ? argv[1] : "";
+  const long n = argc == 3 ? std::atol(argv[2]) : 0;
+  if (mode == "refresh") {
+    const kestrova::proof::LiveStatusFolder folder("kestrova-callgrind");
+    folder.WriteInPlace(PairCode::EUR, kEur);
+    folder.WriteInPlace(PairCode::GBP, kGbp);
+    return Refreshes(folder.ProgramPlatform(), n);
+  }
+  if (mode == "refresh-in-memory") {
+    kestrova::testing::FakePlatform platform;
+    platform.Write("/opt/kestrova/Path.txt", "/data/\r\n");
+    platform.Write("/data/StatusEURUSD.csv", kEur);
+    platform.Write("/data/StatusGBPUSD.csv", kGbp);
+    return Refreshes(platform, n);
+  }
+  if (mode == "record-read-one-line") return RecordReads(PairCode::EUR, n);
+  if (mode == "record-read-long-tail") return RecordReads(PairCode::GBP, n);
+  if (mode == "format-profit") {
+    std::size_t length = 0;
+    for (long i = 0; i < n; ++i) length += kestrova::FormatProfit(-1234567.89 + i % 2).size();
+    return length == 0;
+  }
+  std::fprintf(stderr,
+               "usage: callgrind_refresh_driver refresh|refresh-in-memory|format-profit N\n");
+  return 2;
+}
