@@ -1,7 +1,7 @@
 #include "core/profit_text.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -11,15 +11,15 @@ namespace {
 // The digits of |value| rounded to whole units, a half going up, after the value has first been
 // rounded to 15 significant digits. Empty for zero.
 std::string RoundedMagnitudeDigits(double value) {
-  // "d.dddddddddddddde±x": 15 significant digits, correctly rounded.
-  char text[32];
-  const auto result =
-      std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 14);
-  const std::string_view scientific(text, static_cast<std::size_t>(result.ptr - text));
+  // "d.dddddddddddddde±x": 15 significant digits, correctly rounded. The decimal mark follows
+  // the C locale, so only the digits are taken.
+  char text[40];
+  std::snprintf(text, sizeof text, "%.14e", std::fabs(value));
+  const std::string_view scientific(text);
   const std::size_t e = scientific.find('e');
   std::string significant;
   for (char c : scientific.substr(0, e)) {
-    if (c != '.') significant += c;
+    if (c >= '0' && c <= '9') significant += c;
   }
   const int exponent = std::atoi(std::string(scientific.substr(e + 1)).c_str());
   if (significant.find_first_not_of('0') == std::string::npos) return {};
