@@ -55,7 +55,7 @@ status_folder() {
   echo "$dir"
 }
 
-# The check tool: a refresh, a pair not ready, and a failure.
+# One function per program. The check tool: a refresh, a pair not ready, and a failure.
 check_tool_cases() {
   local dir
   dir=$(status_folder refreshed '1,0,-1,1,120.4\r\n' '-1,1,1,1,-35.2\r\n')

@@ -5,9 +5,9 @@
 #
 # wild_inputs.sh CHECK-TOOL
 set -u
-work=$(mktemp -d)
+work=$(mktemp -d /tmp/kestrova-wild.XXXXXX)  # /tmp: reachable for the unprivileged user
 trap 'chmod -R u+rwX "$work"; rm -rf "$work"' EXIT
-chmod 755 "$work"  # reachable for the unprivileged user below
+chmod 755 "$work"
 tool=$work/kestrova-check
 cp "$(realpath "$1")" "$tool"
 chmod 755 "$tool"
