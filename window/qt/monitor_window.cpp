@@ -43,7 +43,7 @@ void UseClassicStyle(QWidget& window) {
 
 }  // namespace
 
-MonitorWindow::MonitorWindow() : QWidget(nullptr, kFrameFlags) {
+MonitorWindow::MonitorWindow(const layout::TimerSpec& pollTimer) : QWidget(nullptr, kFrameFlags) {
   const layout::WindowSpec& spec = layout::kMainWindow;
   setObjectName(ToQString(spec.name));
   setWindowTitle(ToQString(spec.caption));
@@ -62,7 +62,7 @@ MonitorWindow::MonitorWindow() : QWidget(nullptr, kFrameFlags) {
   UseClassicStyle(*this);
 
   // A coarse timer may tick up to half a second early or late at the poll's interval.
-  tmrCheckStatus = MakeTimer(layout::kCheckStatusTimer, Qt::PreciseTimer, this);
+  tmrCheckStatus = MakeTimer(pollTimer, Qt::PreciseTimer, this);
   tmrOnTop = MakeTimer(layout::kOnTopTimer, Qt::CoarseTimer, this);
   connect(tmrOnTop, &QTimer::timeout, this, &MonitorWindow::OnTopTick);
 }

@@ -5,6 +5,7 @@
 
 #include "core/monitor_cycle.h"
 #include "core/monitor_view.h"
+#include "window/layout.h"
 #include "window/qt/pair_group_box.h"
 
 class QLabel;
@@ -18,7 +19,9 @@ class MonitorWindow : public QWidget, public MonitorView {
   Q_OBJECT
 
  public:
-  MonitorWindow();
+  // `pollTimer` is for test programs that need many polls in a short run; the monitor itself
+  // always polls by the layout's tmrCheckStatus.
+  explicit MonitorWindow(const layout::TimerSpec& pollTimer = layout::kCheckStatusTimer);
 
   // The window's load event, before it is first shown: each poll tick runs the cycle's
   // CheckStatusTick from now on, and the cycle's start-up sequence runs.
