@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# The real monitor only reads. It runs under strace, following every thread and child, with a
+# fresh empty home, cache, config, data and state folder and a fresh working folder:
+#   refresh:  both pairs ready; the window stays up past its first poll (ten seconds) and is
+#             then closed by the window manager;
+#   failure:  GBP/USD's file is missing; the start-up failure message is dismissed.
+# The trace must show no file opened for writing, created, truncated, renamed, removed, linked
+# or changed in its attributes, and no write to a descriptor of a file other than standard
+# output and error; failed attempts count too inside the folders the monitor reads (the status
+# folder, the program's folder, its working folder). Qt, fontconfig and X write nothing under a
+# fresh home, so the check covers the whole file system. Besides the trace, those folders and
+# the fresh home must be unchanged, file by file.
+#
+# never_writes.sh KESTROVA
+KESTROVA_BIN=$(realpath "${1:?usage: never_writes.sh KESTROVA}")
+# shellcheck source-path=SCRIPTDIR source=../e2e_qt/x_session.sh
+source "$(dirname "$0")/../e2e_qt/x_session.sh"
+
+command -v strace >/dev/null || fail "strace is not installed"
+
+# The monitor's own environment: nothing from the caller's home, and nothing for the toolkit
+# to find there. The session bus address stands for the desktop's bus; without one, libdbus
+# would start a bus of its own, a separate program with files of its own.
+monitor_home=$session_dir/home
+work_dir=$session_dir/work
+mkdir -p "$monitor_home" "$work_dir"
+monitor_env=(
+  HOME="$monitor_home"
+  XDG_CONFIG_HOME="$monitor_home/.config" XDG_CACHE_HOME="$monitor_home/.cache"
+  XDG_DATA_HOME="$monitor_home/.local/share" XDG_STATE_HOME="$monitor_home/.local/state"
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$session_dir/no-session-bus"
+)
+watched=("$status_dir" "$app_dir" "$work_dir" "$monitor_home")
+
+# What changes a file or folder: by name, by descriptor, or by its attributes.
+readonly kChangingCalls='creat|mkdir|mkdirat|mknod|mknodat|link|linkat|symlink|symlinkat|rename|renameat|renameat2|unlink|unlinkat|rmdir|truncate|ftruncate|fallocate|chmod|fchmod|fchmodat|chown|fchown|lchown|fchownat|utime|utimes|utimensat|futimesat|setxattr|lsetxattr|fsetxattr|removexattr|lremovexattr|fremovexattr'
+readonly kWritingCalls='write|writev|pwrite64|pwritev|pwritev2|sendfile|copy_file_range|splice'
+
+# Every file and folder under the watched folders, with what a change would alter.
+listing() { find "${watched[@]}" -printf '%p %y %i %s %m %T@ %C@\n' | sort; }
+
+# traced_run NAME: runs the installed monitor under strace from the working folder, one trace
+# file per process or thread in $session_dir/NAME/; sets tracer_pid and kestrova_pid.
+traced_run() {
+  mkdir -p "$session_dir/$1"
+  (cd "$work_dir" && exec env "${monitor_env[@]}" strace -ff -qq -y -s 256 \
+    -o "$session_dir/$1/trace" "$app_dir/kestrova") >"$session_dir/$1.log" 2>&1 &
+  tracer_pid=$!
+  started_pids+=("$tracer_pid")
+  kestrova_pid=''
+  for _ in $(seq 100); do
+    kestrova_pid=$(pgrep -P "$tracer_pid" | head -1 || true)
+    [ -n "$kestrova_pid" ] && break
+    sleep 0.05
+  done
+  [ -n "$kestrova_pid" ] || fail "$1: the monitor did not start under strace"
+  kestrova_started=$(now_ms)
+}
+
+# tracer_exit: waits for the traced monitor to end; strace ends with its status.
+tracer_exit() {
+  exit_status=0
+  timeout_ms=$(($(now_ms) + 10000))
+  while kill -0 "$tracer_pid" 2>/dev/null; do
+    (($(now_ms) < timeout_ms)) || fail "the monitor is still running"
+    sleep 0.05
+  done
+  wait "$tracer_pid" || exit_status=$?
+}
+
+# in_watched LINE: whether a trace line names a path inside a watched folder.
+in_watched() {
+  local folder
+  for folder in "${watched[@]}"; do
+    [[ $1 == *"$folder"* ]] && return 0
+  done
+  return 1
+}
+
+# changing_calls TRACE...: prints each call in the traces that changed, or inside a watched
+# folder tried to change, a file or folder.
+changing_calls() {
+  local line
+  # grep finds nothing in a clean trace; that is no error.
+  {
+    grep -hE '^(open|openat|openat2)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND)' "$@" || true
+    grep -hE "^($kChangingCalls)\(" "$@" || true
+    # A shared writable mapping of a file on disk; X's shared memory is no file.
+    grep -hE '^mmap\(.*PROT_WRITE.*MAP_SHARED.*, [0-9]+</' "$@" | grep -vF '</memfd:' || true
+    grep -hE "^($kWritingCalls)\([0-9]+</" "$@" | grep -vE '^[a-z0-9]+\([12]<' || true
+  } | while IFS= read -r line; do
+    # Outside the watched folders a call that failed changed nothing (Qt tries to create its
+    # runtime folder, which exists); inside them even an attempt counts.
+    if [[ $line =~ \)\ +=\ -1\ E ]] && ! in_watched "$line"; then continue; fi
+    printf '%s\n' "$line"
+  done
+}
+
+# judge NAME FILE...: the trace of NAME changed nothing and read each FILE.
+judge() {
+  local name=$1 traces offences file
+  shift
+  traces=("$session_dir/$name"/trace.*)
+  offences=$(changing_calls "${traces[@]}")
+  [ -z "$offences" ] || fail "$name: the monitor changed the file system:"$'\n'"$offences"
+  for file in "$@"; do
+    grep -qhE "^openat\(.*\"$file\", O_RDONLY" "${traces[@]}" ||
+      fail "$name: the trace shows no read of $file; is strace working?"
+  done
+  note "$name: ${#traces[@]} processes and threads traced, $(cat "${traces[@]}" | wc -l) calls, no change"
+}
+
+start_x_session
+
+# --- refresh: through the first poll, then closed --------------------------------------------
+write_status EUR '1,0,-1,1,120.4'
+write_status GBP '-1,1,1,1,-35.2'
+install_program "$status_dir/"
+before=$(listing)
+traced_run refresh
+monitor=$(wait_for_window "$kMonitorCaption" 20) || fail "refresh: no monitor window appeared"
+expected="$kGreen $kLightYellow $kRed $kGreen $kRed $kRed $kGreen $kGreen $kGreen $kGreen "
+while (($(ms_since "$kestrova_started") < 12500)); do sleep 0.2; done
+colours=$(light_colours "$monitor")
+[ "$colours" = "$expected" ] || fail "refresh: after the first poll the lights read: $colours"
+wmctrl -i -c "$monitor"
+tracer_exit
+[ "$exit_status" -eq 0 ] || fail "refresh: closed, the monitor ended with status $exit_status"
+judge refresh "$app_dir/Path.txt" "$status_dir/StatusEURUSD.csv" "$status_dir/StatusGBPUSD.csv"
+[ "$(listing)" = "$before" ] || fail "refresh: files changed:"$'\n'"$(diff <(echo "$before") <(listing))"
+
+# --- failure: the start-up failure message, dismissed ----------------------------------------
+rm "$status_dir/StatusGBPUSD.csv"
+before=$(listing)
+traced_run failure
+message=$(wait_for_window "$kFailureCaption" 20) || fail "failure: no failure message appeared"
+press_return_in "$message"
+tracer_exit
+[ "$exit_status" -eq 1 ] || fail "failure: the monitor ended with status $exit_status, not 1"
+judge failure "$app_dir/Path.txt" "$status_dir/StatusEURUSD.csv"
+[ "$(listing)" = "$before" ] || fail "failure: files changed:"$'\n'"$(diff <(echo "$before") <(listing))"
+
+echo "never_writes: passed"

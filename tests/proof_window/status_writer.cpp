@@ -1,0 +1,109 @@
+// Stands in for a trading side that replaces both status files many times a second, cycling
+// through three whole records whose lights tell them apart:
+//   all signals 1   -> M, A, V5, V3 and T green
+//   all signals -1  -> M, A, V5, V3 and T red
+//   all signals 0   -> M, A, V5, V3 light yellow, T red
+// It either writes each file under a temporary name in the same folder and renames it over the
+// status file, as a trading side should, or truncates the status file and rewrites it in place,
+// one field at a time, so that a reader can find it empty or half written.
+//   status_writer rename|in_place FOLDER SECONDS [TIMES_A_SECOND]
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The fields of each record, the line end on the last.
+using Record = std::array<std::string_view, 5>;
+constexpr std::array<Record, 3> kRecords{{
+    {"1,", "1,", "1,", "1,", "111.5\r\n"},
+    {"-1,", "-1,", "-1,", "-1,", "-222.25\r\n"},
+    {"0,", "0,", "0,", "0,", "0\r\n"},
+}};
+
+enum class Mode { Rename, InPlace };
+
+Mode ParseMode(std::string_view text) {
+  if (text == "rename") return Mode::Rename;
+  if (text == "in_place") return Mode::InPlace;
+  throw std::invalid_argument("unknown mode " + std::string(text));
+}
+
+std::ofstream OpenTruncated(const fs::path& path) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) throw std::runtime_error("cannot write " + path.string());
+  return file;
+}
+
+void ReplaceByRename(const fs::path& target, const Record& record) {
+  fs::path temporary = target;
+  temporary.replace_filename("." + target.filename().string() + ".tmp");
+  {
+    std::ofstream file = OpenTruncated(temporary);
+    for (std::string_view field : record) file << field;
+    if (!file.flush()) throw std::runtime_error("cannot write " + temporary.string());
+  }
+  fs::rename(temporary, target);
+}
+
+// Each field reaches the file by its own write, so the file is half written in between.
+void RewriteInPlace(const fs::path& target, const Record& record) {
+  std::ofstream file = OpenTruncated(target);
+  for (std::string_view field : record) {
+    if (!(file << field).flush()) throw std::runtime_error("cannot write " + target.string());
+  }
+}
+
+void Run(Mode mode, const fs::path& folder, double seconds, int timesASecond) {
+  using Clock = std::chrono::steady_clock;
+  const auto period =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / timesASecond;
+  const auto start = Clock::now();
+  const auto end =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  long replacements = 0;
+  for (auto next = start; next < end; next += period) {
+    std::this_thread::sleep_until(next);
+    // The two pairs show different records at any moment.
+    const Record& eur = kRecords[replacements % kRecords.size()];
+    const Record& gbp = kRecords[(replacements + 1) % kRecords.size()];
+    if (mode == Mode::Rename) {
+      ReplaceByRename(folder / "StatusEURUSD.csv", eur);
+      ReplaceByRename(folder / "StatusGBPUSD.csv", gbp);
+    } else {
+      RewriteInPlace(folder / "StatusEURUSD.csv", eur);
+      RewriteInPlace(folder / "StatusGBPUSD.csv", gbp);
+    }
+    ++replacements;
+  }
+  const std::chrono::duration<double> took = Clock::now() - start;
+  std::cout << "status_writer: replaced each file " << replacements << " times in " << took.count()
+            << " s\n";
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 4 && argc != 5) {
+    std::cerr << "usage: status_writer rename|in_place FOLDER SECONDS [TIMES_A_SECOND]\n";
+    return EXIT_FAILURE;
+  }
+  try {
+    const int timesASecond = argc == 5 ? std::stoi(argv[4]) : 100;
+    if (timesASecond <= 0) throw std::invalid_argument("TIMES_A_SECOND must be positive");
+    Run(ParseMode(argv[1]), argv[2], std::stod(argv[3]), timesASecond);
+  } catch (const std::exception& error) {
+    std::cerr << "status_writer: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
