@@ -1,11 +1,13 @@
 // FormatProfit on any finite double: the text is "$" and grouped digits, or the same in
 // parentheses for a loss, and the digits are the magnitude rounded first to 15 significant
-// digits and then to whole units, a half going up. The rounding is done here a second way: by
-// printf's "%.14e" and integer arithmetic, and for magnitudes below 2^53 also by std::round.
+// digits and then to whole units, a half going up. The rounding is done here two other ways:
+// std::to_chars to 15 digits and integer arithmetic; and, for magnitudes below 2^53, printf's
+// "%.14e" read back and rounded by std::round.
 //
 // Input: eight bytes of a double, then one byte that picks the thousands separator.
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -27,8 +29,9 @@ const std::array<std::string, 3> kThousandsSeparators{",", ".", "\xE2\x80\xAF"};
 // The whole units of |value| after rounding to 15 significant digits, as decimal digits without
 // leading zeros ("" for zero).
 std::string ReferenceDigits(double value) {
-  char scientific[40];
-  std::snprintf(scientific, sizeof scientific, "%.14e", std::fabs(value));
+  char scientific[40] = {};
+  std::to_chars(scientific, scientific + sizeof scientific - 1, std::fabs(value),
+                std::chars_format::scientific, 14);
   // "d.dddddddddddddde+xx": the 15 digits as one integer, scaled by 10^(exponent - 14).
   std::uint64_t significand = static_cast<std::uint64_t>(scientific[0] - '0');
   for (int i = 2; i < 16; ++i) significand = significand * 10 + (scientific[i] - '0');

@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
   if (mode == "record-read-long-tail") return RecordReads(PairCode::GBP, n);
   if (mode == "format-profit") {
     std::size_t length = 0;
-    for (long i = 0; i < n; ++i) length += kestrova::FormatProfit(-1234567.89 + i % 2).size();
+    volatile double shown = -35.2;  // the profit the refresh modes show
+    for (long i = 0; i < n; ++i) length += kestrova::FormatProfit(shown).size();
     return length == 0;
   }
   std::fprintf(stderr,

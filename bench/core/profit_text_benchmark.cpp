@@ -1,5 +1,6 @@
-// FormatProfit on amounts of every size the profit line shows: a few dollars, a gain of
-// thousands, a loss of millions, and an amount beyond 15 digits.
+// FormatProfit on amounts of every size the profit line shows: a small loss (the one the refresh
+// benchmarks show), a few dollars, a gain of thousands, a loss of millions, and an amount beyond
+// 15 digits.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<double, 4> kAmounts{250.75, 1234.5, -1234567.89, 1e20};
+constexpr std::array<double, 5> kAmounts{-35.2, 250.75, 1234.5, -1234567.89, 1e20};
 
 void BM_FormatProfit(benchmark::State& state) {
   const double amount = kAmounts[static_cast<std::size_t>(state.range(0))];

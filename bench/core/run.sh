@@ -25,7 +25,7 @@ awk -F, '
     for (i = 1; i <= count; ++i) printf "%-32s %10.0f %s\n", order[i], cpu[order[i]], unit[order[i]]
     oneLine = cpu["BM_RecordReadOneLine"]; tail = cpu["BM_RecordRead256MiBTail"]
     refresh = cpu["BM_RefreshIndicators"]; memory = cpu["BM_RefreshIndicatorsInMemory"]
-    profit = cpu["BM_FormatProfit/2"]
+    profit = cpu["BM_FormatProfit/0"]
     printf "\nratios\n"
     printf "%-58s %6.2f\n", "record read, 256 MiB tail / one line", tail / oneLine
     printf "%-58s %6.2f\n", "refresh / (2 record reads + FormatProfit)", refresh / (2 * oneLine + profit)
