@@ -24,16 +24,20 @@ std::string SystemReason(int error) {
 class PosixInputFile final : public InputFile {
  public:
   explicit PosixInputFile(std::string path) : path_(std::move(path)) {
-    descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    // No file's name holds a NUL; the system would read the name only up to it.
+    if (path_.find('\0') != std::string::npos) throw StatusFileError(path_, "file not found");
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer for ever.
+    descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (descriptor_ < 0) {
       const int error = errno;
       if (error == ENOENT || error == ENOTDIR) throw StatusFileError(path_, "file not found");
       throw StatusFileError(path_, "cannot be opened: " + SystemReason(error));
     }
     struct stat info {};
-    if (::fstat(descriptor_, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (::fstat(descriptor_, &info) != 0 || !S_ISREG(info.st_mode)) {
+      const bool folder = S_ISDIR(info.st_mode);
       ::close(descriptor_);
-      throw StatusFileError(path_, "is a folder, not a file");
+      throw StatusFileError(path_, folder ? "is a folder, not a file" : "is not a regular file");
     }
   }
   ~PosixInputFile() override { ::close(descriptor_); }

@@ -68,6 +68,8 @@ bool IsFolder(const std::wstring& path) {
 class Win32InputFile final : public InputFile {
  public:
   explicit Win32InputFile(const std::wstring& path) : path_(ToUtf8(path)) {
+    // No file's name holds a NUL; the system would read the name only up to it.
+    if (path.find(L'\0') != std::wstring::npos) throw StatusFileError(path_, "file not found");
     // The trading side may rewrite, replace or delete the file while it is read here.
     handle_ = ::CreateFileW(
         path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -79,6 +81,11 @@ class Win32InputFile final : public InputFile {
         throw StatusFileError(path_, "file not found");
       }
       throw StatusFileError(path_, "cannot be opened: " + SystemReason(error));
+    }
+    // A pipe or a device is no status file: reading it could wait or go on for ever.
+    if (::GetFileType(handle_) != FILE_TYPE_DISK) {
+      ::CloseHandle(handle_);
+      throw StatusFileError(path_, "is not a regular file");
     }
   }
   ~Win32InputFile() override { ::CloseHandle(handle_); }

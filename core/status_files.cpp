@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/field_reader.h"
+#include "core/message_text.h"
 #include "core/number_conversion.h"
 #include "core/status_file_error.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::string_view kPathFileName = "Path.txt";
 constexpr std::array<std::string_view, 1> kPathFields{"status folder"};
+// Enough of a field to recognise it; a field may be megabytes long.
+constexpr std::size_t kLongestFieldShown = 100;
 constexpr std::array<std::string_view, 5> kRecordFields{"M signal", "A signal", "V5 signal",
                                                         "V3 signal", "profit"};
 
@@ -53,12 +56,14 @@ double ToNumber(const FieldsRead& read, std::size_t index, const RegionalSeparat
   const std::string& text = read.values[index];
   const std::optional<double> number = ParseNumber(text, separators.decimal);
   if (!number)
-    throw StatusFileError(read.path, FieldLabel(index) + " is not a number: \"" + text + "\"");
+    throw StatusFileError(read.path, FieldLabel(index) + " is not a number: \"" +
+                                         ForMessage(text, kLongestFieldShown) + "\"");
   return *number;
 }
 
 std::string OutOfRange(const FieldsRead& read, std::size_t index) {
-  return FieldLabel(index) + " is out of range: " + read.values[index];
+  return FieldLabel(index) +
+         " is out of range: " + ForMessage(read.values[index], kLongestFieldShown);
 }
 
 Signal ToSignal(const FieldsRead& read, std::size_t index, const RegionalSeparators& separators) {

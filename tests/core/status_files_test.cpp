@@ -168,3 +168,26 @@ TEST(ReadStatusRecord, ReadsNoFurtherThanTheFirstRecord) {
 
 }  // namespace
 }  // namespace kestrova
+
+namespace kestrova {
+namespace {
+
+TEST(FailureMessages, ControlCharactersAreShownAndHugeFieldsShortened) {
+  testing::FakePlatform platform;
+  platform.Write("/data/StatusEURUSD.csv", std::string("1,0,0,\"a\0\tb\",5", 14));
+  EXPECT_EQ(FailureOf([&] { ReadStatusRecord(platform, kFolder, PairCode::EUR, {}); }),
+            "/data/StatusEURUSD.csv: field 4 (V3 signal) is not a number: \"a\\x00\\x09b\"");
+
+  platform.Write("/data/StatusEURUSD.csv", std::string(1000, 'x') + ",0,0,0,5");
+  EXPECT_EQ(FailureOf([&] { ReadStatusRecord(platform, kFolder, PairCode::EUR, {}); }),
+            "/data/StatusEURUSD.csv: field 1 (M signal) is not a number: \"" +
+                std::string(100, 'x') + "... (1000 bytes)\"");
+
+  // A path cut within a UTF-8 character is cut before it.
+  const std::string longPath = std::string(4095, 'd') + "\xC3\xA9";
+  EXPECT_EQ(StatusFileError(longPath, "file not found").what(),
+            std::string(4095, 'd') + "... (4097 bytes): file not found");
+}
+
+}  // namespace
+}  // namespace kestrova

@@ -11,7 +11,7 @@ chmod 755 "$work"
 tool=$work/kestrova-check
 cp "$(realpath "$1")" "$tool"
 chmod 755 "$tool"
-passed=0 failed=0 skipped=0
+passed=0 failed=0
 limit=${KESTROVA_WILD_TIME_LIMIT:-60}
 
 # Every reason the monitor gives for a failure.
@@ -83,19 +83,6 @@ report() {
   fi
 }
 
-# known_fault NAME WHAT CASE...: a fault of the monitor that the core does not handle yet. Shown
-# and not run, unless KESTROVA_WILD_KNOWN_FAULTS=run (to see whether a fix holds).
-known_fault() {
-  local name=$1 what=$2
-  shift 2
-  if [ "${KESTROVA_WILD_KNOWN_FAULTS:-}" = run ]; then
-    "$@"
-  else
-    skipped=$((skipped + 1))
-    printf 'KNOWN FAULT %s: %s\n' "$name" "$what"
-  fi
-}
-
 nul_filled_path_txt() {
   local dir
   dir=$(folder nul_filled_path_txt)
@@ -136,11 +123,8 @@ empty_and_filled_files() {
   dir=$(folder nul_filled_status_file)
   head -c 4096 /dev/zero >"$dir/data/StatusGBPUSD.csv"
   fails nul_filled_status_file "$dir" "$dir/data/StatusGBPUSD.csv" "$any_reason"
-  known_fault nul_filled_path_txt "the folder read is NUL characters; the message names no file" \
-    nul_filled_path_txt
-  known_fault nul_inside_path_txt \
-    "a folder \"DIR/StatusEURUSD.csv<NUL>\" reads StatusEURUSD.csv for both pairs" \
-    nul_inside_path_txt
+  nul_filled_path_txt
+  nul_inside_path_txt
 }
 
 random_files() {
@@ -190,10 +174,8 @@ folders_that_are_not() {
   dir=$(folder path_txt_is_a_folder)
   rm "$dir/Path.txt" && mkdir "$dir/Path.txt"
   fails path_txt_is_a_folder "$dir" "$dir/Path.txt" 'is a folder, not a file'
-  known_fault status_file_is_a_fifo "opening a named pipe waits for a writer for ever" \
-    status_file_is_a_fifo
-  known_fault status_file_is_dev_zero "a status file linked to /dev/zero is read without end" \
-    status_file_is_dev_zero
+  status_file_is_a_fifo
+  status_file_is_dev_zero
 }
 
 without_permission() {
@@ -224,5 +206,5 @@ huge_fields
 folders_that_are_not
 without_permission
 
-echo "wild inputs: $passed passed, $failed failed, $skipped known faults not run"
+echo "wild inputs: $passed passed, $failed failed"
 [ "$failed" = 0 ]
