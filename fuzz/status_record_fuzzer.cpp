@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>  // before recording_view.h, which uses std::exchange
+#include <utility>
 #include <variant>
 #include <vector>
 
