@@ -11,7 +11,6 @@
 # Exits non-zero when anything failed. KESTROVA_WINDOW_SOAK_SECONDS sets the soak's length (600).
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit
-root=$PWD
 build='build-proof-window'
 programs=$build/tests/proof_window
 soak_seconds=${KESTROVA_WINDOW_SOAK_SECONDS:-600}
@@ -35,10 +34,8 @@ step() {
   count "$name" $?
 }
 
-# Makes the project list tests/proof_window among its suites even before tests/CMakeLists.txt does.
 build_programs() {
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROVA_BENCHMARKS=OFF \
-    "-DCMAKE_PROJECT_kestrova_INCLUDE=$root/tests/proof_window/add_suite.cmake" >/dev/null &&
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROVA_BENCHMARKS=OFF >/dev/null &&
     cmake --build "$build" --target kestrova short_poll_monitor status_writer
 }
 

@@ -28,9 +28,6 @@ step() {
   fi
 }
 
-# Makes the project list tests/proof among its suites even before tests/CMakeLists.txt does.
-suite_hook=-DCMAKE_PROJECT_kestrova_INCLUDE=$root/tests/proof/add_suite.cmake
-
 # --- 1. fuzzing -------------------------------------------------------------------------------
 
 build_fuzz() {
@@ -84,7 +81,7 @@ export LSAN_OPTIONS=suppressions=$root/tests/proof/lsan.supp:print_suppressions=
 build_asan() {
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=-O1 $sanitizers" \
     "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitizers" \
-    -DKESTROVA_BENCHMARKS=OFF "$suite_hook" >/dev/null &&
+    -DKESTROVA_BENCHMARKS=OFF >/dev/null &&
     cmake --build build-asan
 }
 
@@ -95,7 +92,7 @@ test_asan() {
 # --- 3. the native proofs ---------------------------------------------------------------------
 
 build_proof() {
-  cmake -S . -B build-proof -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$suite_hook" >/dev/null &&
+  cmake -S . -B build-proof -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
     cmake --build build-proof --target kestrova-check proof_core_soak
 }
 

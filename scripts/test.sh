@@ -8,7 +8,7 @@ scripts/install-deps.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
-ctest --test-dir build --output-on-failure -j "$(($(nproc) < 8 ? $(nproc) : 8))"
+ctest --test-dir build --output-on-failure -LE proof_window -j "$(($(nproc) < 8 ? $(nproc) : 8))"
 
 for suite in scripts/test-win32.sh scripts/test-proof.sh scripts/test-proof-window.sh; do
   if [ -x "$suite" ]; then
