@@ -29,14 +29,14 @@ QString ColourWord(LightColour colour) {
   }
 }
 
-LightWidget::LightWidget(const layout::LightSpec& spec, std::string_view pairName,
+LightWidget::LightWidget(const layout::LightSpec& row, std::string_view pairName,
                          std::string_view letter, QWidget* parent)
     : QWidget(parent),
-      shape_(spec.shape),
+      shape_(row.shape),
       pairName_(ToQString(pairName)),
       letter_(ToQString(letter)),
       colour_(layout::kLook.initialLightColour) {
-  setGeometry(ToDips(spec.box));
+  setGeometry(ToDips(row.box));
   UpdateAccessibleName();
 }
 

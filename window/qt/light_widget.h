@@ -17,7 +17,7 @@ class LightWidget : public QWidget {
   Q_OBJECT
 
  public:
-  LightWidget(const layout::LightSpec& spec, std::string_view pairName, std::string_view letter,
+  LightWidget(const layout::LightSpec& row, std::string_view pairName, std::string_view letter,
               QWidget* parent);
 
   LightColour Colour() const { return colour_; }

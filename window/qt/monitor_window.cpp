@@ -22,12 +22,12 @@ constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Q
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
 
-QTimer* MakeTimer(const layout::TimerSpec& spec, Qt::TimerType type, QObject* parent) {
+QTimer* MakeTimer(const layout::TimerSpec& row, Qt::TimerType type, QObject* parent) {
   auto* timer = new QTimer(parent);
-  timer->setObjectName(ToQString(spec.name));
-  timer->setInterval(spec.intervalMs);
+  timer->setObjectName(ToQString(row.name));
+  timer->setInterval(row.intervalMs);
   timer->setTimerType(type);
-  if (spec.enabledAtCreation) timer->start();
+  if (row.enabledAtCreation) timer->start();
   return timer;
 }
 
@@ -44,10 +44,10 @@ void UseClassicStyle(QWidget& window) {
 }  // namespace
 
 MonitorWindow::MonitorWindow(const layout::TimerSpec& pollTimer) : QWidget(nullptr, kFrameFlags) {
-  const layout::WindowSpec& spec = layout::kMainWindow;
-  setObjectName(ToQString(spec.name));
-  setWindowTitle(ToQString(spec.caption));
-  setFixedSize(TwipsToDips(spec.clientWidth), TwipsToDips(spec.clientHeight));
+  const layout::WindowSpec& row = layout::kMainWindow;
+  setObjectName(ToQString(row.name));
+  setWindowTitle(ToQString(row.caption));
+  setFixedSize(TwipsToDips(row.clientWidth), TwipsToDips(row.clientHeight));
   // The trader keeps typing in the trading terminal while this window comes and goes on top.
   setAttribute(Qt::WA_ShowWithoutActivating);
 

@@ -14,28 +14,28 @@ Qt::Alignment LabelAlignment(layout::Alignment alignment) {
   return horizontal | Qt::AlignVCenter;
 }
 
-QLabel* MakeLabel(const layout::LabelSpec& spec, QWidget* parent) {
-  auto* label = new QLabel(ToQString(spec.text), parent);
-  label->setObjectName(ToQString(spec.name));
-  label->setGeometry(ToDips(spec.box));
-  label->setAlignment(LabelAlignment(spec.alignment));
+QLabel* MakeLabel(const layout::LabelSpec& row, QWidget* parent) {
+  auto* label = new QLabel(ToQString(row.text), parent);
+  label->setObjectName(ToQString(row.name));
+  label->setGeometry(ToDips(row.box));
+  label->setAlignment(LabelAlignment(row.alignment));
   label->setAutoFillBackground(false);
   label->setAttribute(Qt::WA_TranslucentBackground);
   return label;
 }
 
-PairGroupBox::PairGroupBox(const layout::PairGroupSpec& spec, QWidget* parent)
-    : QGroupBox(ToQString(spec.caption), parent) {
-  setObjectName(ToQString(spec.name));
-  setGeometry(ToDips(spec.box));
+PairGroupBox::PairGroupBox(const layout::PairGroupSpec& row, QWidget* parent)
+    : QGroupBox(ToQString(row.caption), parent) {
+  setObjectName(ToQString(row.name));
+  setGeometry(ToDips(row.box));
   for (std::size_t index = 0; index < lights_.size(); ++index) {
-    const layout::LabelSpec& letter = spec.letters[index];
-    lights_[index] = new LightWidget(spec.lights[index], PairName(spec.pair), letter.text, this);
+    const layout::LabelSpec& letter = row.letters[index];
+    lights_[index] = new LightWidget(row.lights[index], PairName(row.pair), letter.text, this);
     lights_[index]->setObjectName(
-        QStringLiteral("%1(%2)").arg(ToQString(spec.lightName)).arg(index));
+        QStringLiteral("%1(%2)").arg(ToQString(row.lightName)).arg(index));
   }
   // Created after the lights, so each letter lies over its light.
-  for (const layout::LabelSpec& letter : spec.letters) MakeLabel(letter, this);
+  for (const layout::LabelSpec& letter : row.letters) MakeLabel(letter, this);
 }
 
 }  // namespace kestrova::qt
