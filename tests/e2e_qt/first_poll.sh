@@ -20,18 +20,7 @@ read -r _ _ width height < <(client_geometry "$window")
 in_above_band "$window" || fail "the window is not in the above band"
 
 expected="$kGreen $kLightYellow $kRed $kGreen $kRed $kRed $kGreen $kGreen $kGreen $kGreen "
-changed_at=''
-while [ -z "$changed_at" ] && (($(ms_since "$kestrova_started") < shown_at + 16000)); do
-  taken_at=$(ms_since "$kestrova_started")
-  colours=$(light_colours "$window")
-  if all_light_yellow "$colours"; then
-    sleep 0.2
-    continue
-  fi
-  [ "$colours" = "$expected" ] || fail "at $taken_at ms the lights read: $colours"
-  changed_at=$taken_at
-done
-[ -n "$changed_at" ] || fail "the lights never changed"
+await_first_refresh "$window" "$expected" $((shown_at + 16000))
 note "window shown $shown_at ms after start; first refresh seen at $changed_at ms"
 ((changed_at >= 9900)) || fail "the lights changed before the first poll, at $changed_at ms"
 ((changed_at <= shown_at + 13000)) || fail "the first refresh came late, at $changed_at ms"

@@ -20,18 +20,7 @@ all_light_yellow "$colours" || fail "the first poll changed the window with a pa
 
 write_status GBP '0,-1,1,1,99'
 expected="$kRed $kGreen $kGreen $kGreen $kGreen $kLightYellow $kRed $kGreen $kGreen $kRed "
-changed_at=''
-while [ -z "$changed_at" ] && (($(ms_since "$kestrova_started") < shown_at + 26000)); do
-  taken_at=$(ms_since "$kestrova_started")
-  colours=$(light_colours "$monitor")
-  if all_light_yellow "$colours"; then
-    sleep 0.2
-    continue
-  fi
-  [ "$colours" = "$expected" ] || fail "at $taken_at ms the lights read: $colours"
-  changed_at=$taken_at
-done
-[ -n "$changed_at" ] || fail "the lights never changed"
+await_first_refresh "$monitor" "$expected" $((shown_at + 26000))
 note "first refresh seen $changed_at ms after start"
 ((changed_at >= 19900)) || fail "the window changed before the second poll, at $changed_at ms"
 echo "late_pair: passed"

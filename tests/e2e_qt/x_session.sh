@@ -179,3 +179,22 @@ all_light_yellow() {
   for _ in $(seq 10); do yellow+="$kLightYellow "; done
   [ "$1" = "$yellow" ]
 }
+
+# await_first_refresh WINDOW EXPECTED UNTIL_MS: watches the lights of WINDOW until they leave
+# their first look, at most until UNTIL_MS after kestrova_started; they must then read EXPECTED.
+# Sets changed_at to the time, in ms since kestrova_started, of the first changed screenshot.
+await_first_refresh() {
+  local window=$1 expected=$2 until_ms=$3 taken_at colours
+  changed_at=''
+  while [ -z "$changed_at" ] && (($(ms_since "$kestrova_started") < until_ms)); do
+    taken_at=$(ms_since "$kestrova_started")
+    colours=$(light_colours "$window")
+    if all_light_yellow "$colours"; then
+      sleep 0.2
+      continue
+    fi
+    [ "$colours" = "$expected" ] || fail "at $taken_at ms the lights read: $colours"
+    changed_at=$taken_at
+  done
+  [ -n "$changed_at" ] || fail "the lights never changed"
+}
