@@ -86,6 +86,7 @@ else
   [ "$mode" = in_place ] && note "in_place: no poll caught a half-written file in this run"
   wmctrl -i -c "$monitor"
   wait_for_exit 10
-  [ "$exit_status" -eq 0 ] || fail "closed, the monitor ended with status $exit_status"
+  [ "$exit_status" -eq 0 ] ||
+    fail "closed, the monitor ended with status $exit_status: $(tail -c 3000 "$session_dir/kestrova.log")"
 fi
 echo "live_writer $mode: passed"

@@ -29,6 +29,8 @@ monitor_env=(
   XDG_CONFIG_HOME="$monitor_home/.config" XDG_CACHE_HOME="$monitor_home/.cache"
   XDG_DATA_HOME="$monitor_home/.local/share" XDG_STATE_HOME="$monitor_home/.local/state"
   DBUS_SESSION_BUS_ADDRESS="unix:path=$session_dir/no-session-bus"
+  # The leak checker of a sanitized build stops the world with ptrace, which strace holds.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 )
 watched=("$status_dir" "$app_dir" "$work_dir" "$monitor_home")
 
