@@ -47,10 +47,26 @@ start_desktop() {
   [ -s "$e2e_work/display" ] || fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
   DISPLAY=":$(head -n1 "$e2e_work/display")"
   export DISPLAY
+  for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+  done
   xdpyinfo >/dev/null 2>&1 || fail "the X display $DISPLAY does not answer"
-  openbox >"$e2e_work/openbox.log" 2>&1 &
-  e2e_pids+=($!)
-  sleep 0.5
+  # On a loaded machine openbox now and then gives up on a display that has only just come up;
+  # it is started again then.
+  local attempt openbox_pid
+  for attempt in 1 2 3; do
+    openbox >"$e2e_work/openbox.log" 2>&1 &
+    openbox_pid=$!
+    e2e_pids+=("$openbox_pid")
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      kill -0 "$openbox_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    echo "openbox attempt $attempt: $(cat "$e2e_work/openbox.log")"
+  done
+  fail "openbox did not start: $(cat "$e2e_work/openbox.log")"
 }
 
 # The prefix's server and services start here and stay up until exit: started later by a test's
