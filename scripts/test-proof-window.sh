@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Proofs of the Linux window over time and under a live writer, after the ordinary tests
 # (scripts/test.sh runs it; the packages of scripts/install-deps.sh must be installed). Builds
-# the monitor and its test programs in build-proof-window, then runs, each on its own Xvfb
-# display with openbox:
+# the monitor and its test programs in the ordinary native build (build/), then runs, each on
+# its own Xvfb display with openbox:
 #   - the ten-minute soak (resident memory and descriptors), in the background;
 #   - the real monitor under strace, which must change nothing on disk;
 #   - a writer renaming both status files in a hundred times a second: whole records only;
@@ -11,7 +11,7 @@
 # Exits non-zero when anything failed. KESTROVA_WINDOW_SOAK_SECONDS sets the soak's length (600).
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit
-build='build-proof-window'
+build='build'
 programs=$build/tests/proof_window
 soak_seconds=${KESTROVA_WINDOW_SOAK_SECONDS:-600}
 passed=0 failed=0
@@ -35,7 +35,7 @@ step() {
 }
 
 build_programs() {
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTROVA_BENCHMARKS=OFF >/dev/null &&
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
     cmake --build "$build" --target kestrova short_poll_monitor status_writer
 }
 

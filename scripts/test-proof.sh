@@ -4,11 +4,12 @@
 #   1. the fuzz targets, built with clang and libFuzzer in build-fuzz, each for a bounded time;
 #   2. the whole test suite built with the address and undefined behaviour sanitizers in
 #      build-asan;
-#   3. in build-proof, a native build: inputs from the wild and the never-writes trace through
-#      the check tool, and the core soak of a million ticks.
+#   3. in the ordinary native build (build/), the core soak of a million ticks. The inputs from
+#      the wild and the never-writes trace are in that build's ctest run, and in the sanitizer
+#      run above.
 # Exits non-zero when anything failed. KESTROVA_FUZZ_SECONDS sets each target's time (15).
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit
 root=$PWD
 fuzz_seconds=${KESTROVA_FUZZ_SECONDS:-15}
 soak_ticks=${KESTROVA_SOAK_TICKS:-1000000}
@@ -91,18 +92,15 @@ test_asan() {
 
 # --- 3. the native proofs ---------------------------------------------------------------------
 
-build_proof() {
-  cmake -S . -B build-proof -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
-    cmake --build build-proof --target kestrova-check proof_core_soak
+build_native() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+    cmake --build build --target proof_core_soak
 }
 
 step "fuzz targets built (build-fuzz)" build_fuzz && step "fuzzing, ${fuzz_seconds}s a target" run_fuzzers
 step "sanitizer build (build-asan)" build_asan && step "every test under the sanitizers" test_asan
-if step "native proof build (build-proof)" build_proof; then
-  step "inputs from the wild" tests/proof/wild_inputs.sh build-proof/app/kestrova-check
-  step "the monitor never writes" tests/proof/never_writes.sh build-proof/app/kestrova-check
-  step "core soak, $soak_ticks ticks" build-proof/tests/proof/proof_core_soak "$soak_ticks"
-fi
+step "native build (build)" build_native &&
+  step "core soak, $soak_ticks ticks" build/tests/proof/proof_core_soak "$soak_ticks"
 
 echo "proof: $passed passed, $failed failed"
 [ "$failed" = 0 ]

@@ -3,6 +3,8 @@
 # program beside its own Path.txt, and ways to look at its windows. Source it; it cleans up
 # everything it started when the script exits.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../lib/x_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_display.sh"
 
 : "${KESTROVA_BIN:?KESTROVA_BIN must name the built kestrova program}"
 
@@ -46,42 +48,7 @@ note() { echo "$*"; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 ms_since() { echo $(($(now_ms) - $1)); }
 
-# Xvfb picks a free display itself and names it on a file descriptor once it accepts clients.
-start_x_session() {
-  local display_file="$session_dir/display"
-  : >"$display_file"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp 3>"$display_file" \
-    >"$session_dir/xvfb.log" 2>&1 &
-  started_pids+=($!)
-  # The number is complete once its line ends.
-  for _ in $(seq 100); do
-    [ "$(tail -c 1 "$display_file" | od -An -c | tr -d ' ')" = '\n' ] && break
-    sleep 0.1
-  done
-  [ -s "$display_file" ] || fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
-  DISPLAY=":$(head -1 "$display_file")"
-  export DISPLAY
-  for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-
-  # On a loaded machine openbox now and then gives up on a display that has only just come up;
-  # it is started again then.
-  local attempt openbox_pid
-  for attempt in 1 2 3; do
-    openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
-    openbox_pid=$!
-    started_pids+=("$openbox_pid")
-    for _ in $(seq 100); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-      kill -0 "$openbox_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    note "openbox attempt $attempt: $(cat "$session_dir/openbox.log")"
-  done
-  fail "openbox did not start: $(cat "$session_dir/openbox.log")"
-}
+start_x_session() { start_x_display "$session_dir" started_pids; }
 
 # Replaces a status file the way the trading side should: a new file, then a rename.
 write_status() {

@@ -5,6 +5,8 @@
 # status folder. Everything is stopped and removed again on exit.
 
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../../lib/x_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../lib/x_display.sh"
 
 e2e_work=$(mktemp -d /tmp/kestrova-e2e.XXXXXX)
 e2e_pids=()
@@ -34,40 +36,7 @@ fail() {
 }
 pass() { echo "ok: $*"; }
 
-# Xvfb at 96 DPI on a display number it picks itself (so that checks may run side by side),
-# then openbox on it.
-start_desktop() {
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp \
-    3>"$e2e_work/display" >"$e2e_work/xvfb.log" 2>&1 &
-  e2e_pids+=($!)
-  for _ in $(seq 100); do
-    [ -s "$e2e_work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$e2e_work/display" ] || fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
-  DISPLAY=":$(head -n1 "$e2e_work/display")"
-  export DISPLAY
-  for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  xdpyinfo >/dev/null 2>&1 || fail "the X display $DISPLAY does not answer"
-  # On a loaded machine openbox now and then gives up on a display that has only just come up;
-  # it is started again then.
-  local attempt openbox_pid
-  for attempt in 1 2 3; do
-    openbox >"$e2e_work/openbox.log" 2>&1 &
-    openbox_pid=$!
-    e2e_pids+=("$openbox_pid")
-    for _ in $(seq 100); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-      kill -0 "$openbox_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    echo "openbox attempt $attempt: $(cat "$e2e_work/openbox.log")"
-  done
-  fail "openbox did not start: $(cat "$e2e_work/openbox.log")"
-}
+start_desktop() { start_x_display "$e2e_work" e2e_pids; }
 
 # The prefix's server and services start here and stay up until exit: started later by a test's
 # first Wine program, the services would hold that program's output open after it ended.
