@@ -71,9 +71,9 @@ void MonitorCycle::Run(Step step) {
       failedTries_ = 0;
     } catch (const StatusFileError&) {
       // The last try's failure is the one the policy shows.
-      if (++failedTries_ >= kReadRetries.tries) throw;
+      if (failedTries_ == kRetryPauses.size()) throw;
       retryStep_ = step;
-      view_.StartRetryTimer(kReadRetries.pause);
+      view_.StartRetryTimer(kRetryPauses[failedTries_++]);
     }
   });
   running_ = false;

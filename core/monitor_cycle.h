@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <optional>
 
@@ -16,13 +17,13 @@ std::optional<LightColour> SignalColour(Signal signal);
 LightColour CombinedLight(Signal a, Signal v5, Signal v3);
 
 // A writer that empties a status file and writes it again, or holds it open without sharing,
-// makes a read fail for a moment. A step whose read fails runs again after `pause`, up to
-// `tries` times in all, before the failure policy applies: at most 0.8 s from the first try.
-struct ReadRetries {
-  std::chrono::milliseconds pause;
-  int tries;
-};
-inline constexpr ReadRetries kReadRetries{std::chrono::milliseconds(100), 9};
+// makes a read fail for a moment. A step whose read fails runs again after each of these
+// pauses in turn before the failure policy applies: seven tries within 0.8 s. The pauses grow,
+// and none is a multiple of another, so that a writer that rewrites on a regular period does
+// not meet every try at the same moment of its rewrite.
+inline constexpr std::array<std::chrono::milliseconds, 6> kRetryPauses{
+    std::chrono::milliseconds(11), std::chrono::milliseconds(23),  std::chrono::milliseconds(47),
+    std::chrono::milliseconds(97), std::chrono::milliseconds(199), std::chrono::milliseconds(397)};
 
 // The monitor's state and its start-up and poll sequences. Every failure inside them is handed
 // to the failure handler; nothing escapes to the caller.
@@ -62,7 +63,7 @@ class MonitorCycle {
 
   bool running_ = false;
   std::optional<Step> retryStep_;
-  int failedTries_ = 0;
+  std::size_t failedTries_ = 0;
 };
 
 }  // namespace kestrova

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -186,7 +187,7 @@ TEST_F(MonitorCycleTest, AReadThatFailsForAMomentIsTriedAgainAfterAPause) {
   platform.Write(kGbp, "1,1,1,1,5");
   cycle.StartMonitor();
   EXPECT_TRUE(view.calls.empty());  // no poll yet
-  EXPECT_EQ(view.retryPauses, std::vector{kReadRetries.pause});
+  EXPECT_EQ(view.retryPauses, std::vector{kRetryPauses[0]});
 
   platform.Write(kEur, "-1,1,1,1,120.4");
   view.RunRetries(cycle);
@@ -220,10 +221,24 @@ TEST_F(MonitorCycleTest, AFaultThatStaysEndsTheProgramAfterTheLastTry) {
   view.RunRetries(cycle);
   EXPECT_EQ(view.failures,
             Calls{"/data/StatusGBPUSD.csv: field 2 (A signal) is not a number: \"x\""});
-  EXPECT_EQ(platform.opens, 2 * kReadRetries.tries);  // both files, at every try
-  EXPECT_EQ(view.retryPauses,
-            std::vector(static_cast<std::size_t>(kReadRetries.tries - 1), kReadRetries.pause));
-  EXPECT_LE(kReadRetries.pause * (kReadRetries.tries - 1), std::chrono::seconds(1));
+  const int tries = static_cast<int>(kRetryPauses.size()) + 1;
+  EXPECT_EQ(platform.opens, 2 * tries);  // both files, at every try
+  EXPECT_EQ(view.retryPauses, std::vector(kRetryPauses.begin(), kRetryPauses.end()));
+  EXPECT_LE(std::accumulate(kRetryPauses.begin(), kRetryPauses.end(), std::chrono::milliseconds()),
+            std::chrono::seconds(1));
+
+  // A later poll that fails waits from the first pause again.
+  view.failures.clear();
+  view.retryPauses.clear();
+  platform.Write(kGbp, "1,1,1,1,5");
+  platform.Remove(kEur);
+  MonitorCycle another(platform, view, view);
+  another.StartMonitor();
+  platform.Write(kEur, "1,1,1,1,5");
+  view.RunRetries(another);
+  platform.Remove(kEur);
+  another.CheckStatusTick();
+  EXPECT_EQ(view.retryPauses, (std::vector{kRetryPauses[0], kRetryPauses[0]}));
 }
 
 TEST_F(MonitorCycleTest, APollTickWhileAPollRunsOrWaitsToBeTriedAgainIsDropped) {

@@ -143,9 +143,10 @@ TEST_F(CycleJoinTest, AStartUpReadTriedAgainShowsTheWindowWhenItSucceeds) {
 
   int onTopTicks = 0;
   QObject::connect(&probe.Timer(layout::kOnTopTimer), &QTimer::timeout, [&] { ++onTopTicks; });
-  QTimer::singleShot(kReadRetries.pause * 3 / 2,
+  QTimer::singleShot(kRetryPauses[0] + kRetryPauses[1] / 2,
                      [this] { platform.Write(kGbpFile, "-1,1,1,1,-35.2\r\n"); });
-  QTimer::singleShot(kReadRetries.pause * 4, [] { QApplication::exit(0); });
+  QTimer::singleShot(kRetryPauses[0] + kRetryPauses[1] + std::chrono::milliseconds(200),
+                     [] { QApplication::exit(0); });
   EXPECT_EQ(QApplication::exec(), 0);
 
   EXPECT_TRUE(window.isVisible());

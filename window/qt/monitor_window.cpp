@@ -68,6 +68,7 @@ MonitorWindow::MonitorWindow(const layout::TimerSpec& pollTimer) : QWidget(nullp
   connect(tmrOnTop, &QTimer::timeout, this, &MonitorWindow::OnTopTick);
   retryTimer_ = new QTimer(this);
   retryTimer_->setSingleShot(true);
+  retryTimer_->setTimerType(Qt::PreciseTimer);
 }
 
 void MonitorWindow::Load(MonitorCycle& cycle) {

@@ -1,11 +1,13 @@
 // Stands in for a trading side that replaces both status files many times a second, cycling
-// through three whole records whose lights tell them apart:
-//   all signals 1   -> M, A, V5, V3 and T green
-//   all signals -1  -> M, A, V5, V3 and T red
-//   all signals 0   -> M, A, V5, V3 light yellow, T red
+// through three whole records whose lights tell them apart, and whose profits do too: a profit
+// cut short anywhere reads as another amount.
+//   all signals 1   -> M, A, V5, V3 and T green           Profit: $1,235
+//   all signals -1  -> M, A, V5, V3 and T red             Profit: ($2,346)
+//   all signals 0   -> M, A, V5, V3 light yellow, T red   Profit: $3,457
 // It either writes each file under a temporary name in the same folder and renames it over the
-// status file, as a trading side should, or truncates the status file and rewrites it in place,
-// one field at a time, so that a reader can find it empty or half written.
+// status file, as a trading side should, or rewrites the status file in place the way a
+// platform's script does on every price tick: open for writing, which empties the file, write
+// the line, close. A reader can then find the file empty.
 //   status_writer rename|in_place FOLDER SECONDS [TIMES_A_SECOND]
 #include <array>
 #include <chrono>
@@ -22,13 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The fields of each record, the line end on the last.
-using Record = std::array<std::string_view, 5>;
-constexpr std::array<Record, 3> kRecords{{
-    {"1,", "1,", "1,", "1,", "111.5\r\n"},
-    {"-1,", "-1,", "-1,", "-1,", "-222.25\r\n"},
-    {"0,", "0,", "0,", "0,", "0\r\n"},
-}};
+using Record = std::string_view;
+constexpr std::array<Record, 3> kRecords{
+    "1,1,1,1,1234.5\r\n",
+    "-1,-1,-1,-1,-2345.5\r\n",
+    "0,0,0,0,3456.5\r\n",
+};
 
 enum class Mode { Rename, InPlace };
 
@@ -49,18 +50,15 @@ void ReplaceByRename(const fs::path& target, const Record& record) {
   temporary.replace_filename("." + target.filename().string() + ".tmp");
   {
     std::ofstream file = OpenTruncated(temporary);
-    for (std::string_view field : record) file << field;
-    if (!file.flush()) throw std::runtime_error("cannot write " + temporary.string());
+    if (!(file << record).flush()) throw std::runtime_error("cannot write " + temporary.string());
   }
   fs::rename(temporary, target);
 }
 
-// Each field reaches the file by its own write, so the file is half written in between.
+// The line reaches the file by one write, after the open has emptied it.
 void RewriteInPlace(const fs::path& target, const Record& record) {
   std::ofstream file = OpenTruncated(target);
-  for (std::string_view field : record) {
-    if (!(file << field).flush()) throw std::runtime_error("cannot write " + target.string());
-  }
+  if (!(file << record).flush()) throw std::runtime_error("cannot write " + target.string());
 }
 
 void Run(Mode mode, const fs::path& folder, double seconds, int timesASecond) {
