@@ -1,4 +1,5 @@
-# Packages made with CPack: a portable archive on Linux; the Windows package has its own file.
+# Packages made with CPack: a portable archive and a Debian package on Linux (cpack makes both);
+# the Windows package has its own file.
 set(CPACK_PACKAGE_NAME kestrova)
 set(CPACK_PACKAGE_VENDOR "Kestrova")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -6,7 +7,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 
 if(NOT WIN32)
   # kestrova and kestrova-check in bin/, beside which Path.txt goes, and a README that says so.
-  set(CPACK_GENERATOR TGZ)
+  set(CPACK_GENERATOR TGZ DEB)
   set(CPACK_PACKAGE_FILE_NAME "kestrova-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR}")
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
@@ -17,8 +18,9 @@ if(NOT WIN32)
   # The README is for the archive alone: an install into a prefix leaves it out.
   set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
   set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
-  get_cmake_property(kestrova_components COMPONENTS)
-  set(CPACK_COMPONENTS_ALL ${kestrova_components})
+  include(${CMAKE_CURRENT_LIST_DIR}/packaging_deb.cmake)
+  # Which components each package takes: cpack reads this file once for each generator.
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/packaging_components.cmake)
 endif()
 
 if(WIN32)

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace kestrova {
@@ -43,7 +44,12 @@ class Platform {
   virtual EncodedText ExecutableFolder() const = 0;
   // The separator the system puts between a folder and a file name.
   virtual char PathSeparator() const = 0;
-  // Opens a file read-only, without locks. Throws a StatusFileError if it cannot be opened.
+  // The user's folder for this program's own files, without a trailing separator: where
+  // Path.txt is looked for when there is none beside the program. None where the system has no
+  // such folder, and for a platform whose Path.txt is in one given folder only.
+  virtual std::optional<EncodedText> UserConfigFolder() const { return std::nullopt; }
+  // Opens a file read-only, without locks. Throws a FileNotFoundError when there is no file at
+  // the path, a StatusFileError when it cannot be opened for another reason.
   virtual std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const = 0;
   virtual RegionalSeparators Separators() const = 0;
 };

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -25,12 +27,12 @@ class PosixInputFile final : public InputFile {
  public:
   explicit PosixInputFile(std::string path) : path_(std::move(path)) {
     // No file's name holds a NUL; the system would read the name only up to it.
-    if (path_.find('\0') != std::string::npos) throw StatusFileError(path_, "file not found");
+    if (path_.find('\0') != std::string::npos) throw FileNotFoundError(path_);
     // Without O_NONBLOCK, opening a named pipe would wait for a writer for ever.
     descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (descriptor_ < 0) {
       const int error = errno;
-      if (error == ENOENT || error == ENOTDIR) throw StatusFileError(path_, "file not found");
+      if (error == ENOENT || error == ENOTDIR) throw FileNotFoundError(path_);
       throw StatusFileError(path_, "cannot be opened: " + SystemReason(error));
     }
     struct stat info {};
@@ -78,6 +80,13 @@ RegionalSeparators SeparatorsFromEnvironment() {
   return separators;
 }
 
+// An absolute path from the environment; the base directory rules ignore a relative one.
+std::optional<std::string> AbsolutePathVariable(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || value[0] != '/') return std::nullopt;
+  return std::string(value);
+}
+
 class PosixPlatform final : public Platform {
  public:
   PosixPlatform() : separators_(SeparatorsFromEnvironment()) {}
@@ -92,6 +101,17 @@ class PosixPlatform final : public Platform {
     const std::size_t slash = path.rfind('/');
     path.resize(slash == std::string::npos ? 0 : slash);
     return {path, TextEncoding::Narrow};
+  }
+
+  // $XDG_CONFIG_HOME/kestrova, or ~/.config/kestrova when that is not set.
+  std::optional<EncodedText> UserConfigFolder() const override {
+    std::optional<std::string> base = AbsolutePathVariable("XDG_CONFIG_HOME");
+    if (!base) {
+      const std::optional<std::string> home = AbsolutePathVariable("HOME");
+      if (!home) return std::nullopt;
+      base = *home + "/.config";
+    }
+    return EncodedText{*base + "/kestrova", TextEncoding::Narrow};
   }
 
   char PathSeparator() const override { return '/'; }

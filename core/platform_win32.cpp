@@ -69,7 +69,7 @@ class Win32InputFile final : public InputFile {
  public:
   explicit Win32InputFile(const std::wstring& path) : path_(ToUtf8(path)) {
     // No file's name holds a NUL; the system would read the name only up to it.
-    if (path.find(L'\0') != std::wstring::npos) throw StatusFileError(path_, "file not found");
+    if (path.find(L'\0') != std::wstring::npos) throw FileNotFoundError(path_);
     // The trading side may rewrite, replace or delete the file while it is read here.
     handle_ = ::CreateFileW(
         path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -78,7 +78,7 @@ class Win32InputFile final : public InputFile {
       const DWORD error = ::GetLastError();
       if (IsFolder(path)) throw StatusFileError(path_, "is a folder, not a file");
       if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
-        throw StatusFileError(path_, "file not found");
+        throw FileNotFoundError(path_);
       }
       throw StatusFileError(path_, "cannot be opened: " + SystemReason(error));
     }

@@ -17,4 +17,10 @@ class StatusFileError : public std::runtime_error {
       : std::runtime_error(ForMessage(path, kLongestPathShown) + ": " + reason) {}
 };
 
+// There is no file at the path.
+class FileNotFoundError final : public StatusFileError {
+ public:
+  explicit FileNotFoundError(const std::string& path) : StatusFileError(path, "file not found") {}
+};
+
 }  // namespace kestrova

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ constexpr std::array<std::string_view, 5> kRecordFields{"M signal", "A signal", 
 
 struct FieldsRead {
   std::string path;  // for messages
-  TextEncoding encoding;
+  TextEncoding encoding = TextEncoding::Narrow;
   std::vector<std::string> values;
 };
 
@@ -84,12 +85,32 @@ std::string StatusFileName(PairCode code) {
   return "Status" + std::string(PairCodeText(code)) + "USD.csv";
 }
 
+EncodedText PathFileIn(const Platform& platform, const EncodedText& folder) {
+  return {folder.bytes + platform.PathSeparator() + std::string(kPathFileName), folder.encoding};
+}
+
+PathFileRead ReadPathFile(const Platform& platform) {
+  const EncodedText beside = PathFileIn(platform, platform.ExecutableFolder());
+  const std::optional<EncodedText> configFolder = platform.UserConfigFolder();
+  FieldsRead read;
+  try {
+    read = ReadFields(platform, beside, kPathFields);
+  } catch (const FileNotFoundError&) {
+    if (!configFolder) throw;
+    const EncodedText inConfig = PathFileIn(platform, *configFolder);
+    try {
+      read = ReadFields(platform, inConfig, kPathFields);
+    } catch (const FileNotFoundError&) {
+      throw StatusFileError(
+          beside.bytes,
+          "file not found, nor " + ForMessage(inConfig.bytes, StatusFileError::kLongestPathShown));
+    }
+  }
+  return {std::move(read.path), {std::move(read.values[0]), read.encoding}};
+}
+
 EncodedText ReadStatusFolder(const Platform& platform) {
-  const EncodedText folder = platform.ExecutableFolder();
-  const EncodedText path{folder.bytes + platform.PathSeparator() + std::string(kPathFileName),
-                         folder.encoding};
-  FieldsRead read = ReadFields(platform, path, kPathFields);
-  return {std::move(read.values[0]), read.encoding};
+  return ReadPathFile(platform).statusFolder;
 }
 
 bool IsStatusReady(const Platform& platform, const EncodedText& statusFolder, PairCode code) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/pair_code.h"
 #include "core/platform.h"
 #include "core/status_record.h"
@@ -9,8 +11,21 @@ namespace kestrova {
 // Each operation opens its file, reads what it needs, and closes the file before returning.
 // Failures are thrown as StatusFileError.
 
-// The first field of Path.txt in the program's folder, exactly as read.
+// Path.txt as read: the file's full path (for messages) and its first field, exactly as read.
+struct PathFileRead {
+  std::string path;
+  EncodedText statusFolder;
+};
+
+// Reads Path.txt beside the program or, only when there is none there, the one in the user's
+// config folder. When neither is there, the failure names both places.
+PathFileRead ReadPathFile(const Platform& platform);
+
+// The first field of Path.txt, found as ReadPathFile finds it.
 EncodedText ReadStatusFolder(const Platform& platform);
+
+// Path.txt in the given folder.
+EncodedText PathFileIn(const Platform& platform, const EncodedText& folder);
 
 // Whether the first field of the pair's status file holds anything but spaces.
 bool IsStatusReady(const Platform& platform, const EncodedText& statusFolder, PairCode code);

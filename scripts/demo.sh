@@ -15,7 +15,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 
-[ "${1:-}" = --skip-deps ] || "$root/scripts/install-deps.sh"
+[ "${1:-}" = --skip-deps ] || "$root/scripts/install-deps.sh" demo
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKESTROVA_TESTS=OFF -DKESTROVA_BENCHMARKS=OFF

@@ -1,16 +1,49 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package that building, the demo and the tests need.
+# Installs the Debian 12 packages of one set, and touches nothing when every one of them is
+# installed already:
+#   scripts/install-deps.sh [demo|test]
+#     demo   building and running the Linux window (scripts/demo.sh)
+#     test   everything (the default): the demo's, the tests', the Windows cross build with
+#            Wine's 32-bit half, the proofs, the packages' checks and the fresh-system install
 set -euo pipefail
-[ "$(id -u)" = 0 ] && sudo= || sudo=sudo
-export DEBIAN_FRONTEND=noninteractive
-packages=(
-  build-essential cmake ninja-build pkg-config file
-  libgtest-dev libgmock-dev googletest libbenchmark-dev valgrind strace
+
+demo_packages=(
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-dejavu-core
+)
+test_packages=(
+  "${demo_packages[@]}" file
+  libgtest-dev libgmock-dev googletest libbenchmark-dev valgrind strace
   xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick
   g++-mingw-w64-i686 mingw-w64-tools wine wine32:i386
   clang-14 libclang-rt-14-dev
+  lintian debootstrap
 )
-$sudo dpkg --add-architecture i386
+
+set_name=${1:-test}
+case $set_name in
+  demo) packages=("${demo_packages[@]}") ;;
+  test) packages=("${test_packages[@]}") ;;
+  *)
+    echo "usage: scripts/install-deps.sh [demo|test]" >&2
+    exit 2
+    ;;
+esac
+
+missing=()
+for package in "${packages[@]}"; do
+  [ "$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null)" = 'ii ' ] ||
+    missing+=("$package")
+done
+if [ ${#missing[@]} = 0 ]; then
+  echo "install-deps: every package of the $set_name set is installed"
+  exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}"
+[ "$(id -u)" = 0 ] && sudo= || sudo=sudo
+export DEBIAN_FRONTEND=noninteractive
+# Wine runs the 32-bit Windows program with its i386 half.
+[ "$set_name" = test ] && $sudo dpkg --add-architecture i386
 $sudo apt-get update
-$sudo apt-get install -y --no-install-recommends "${packages[@]}"
+$sudo apt-get install -y --no-install-recommends "${missing[@]}"

@@ -9,25 +9,39 @@ cd "$(dirname "$0")/.."
 cmake --preset win32
 cmake --build --preset win32
 
-# What `cmake --install` gives, and the ZIP for the trader.
+# What `cmake --install` gives, and the ZIP for the trader: one flat folder, its texts in CR LF.
 install_dir=build-win32/install
 rm -rf "$install_dir"
 cmake --install build-win32 --prefix "$install_dir"
 for program in kestrova.exe kestrova-check.exe; do
-  [ -f "$install_dir/bin/$program" ] || { echo "FAIL: cmake --install gives no bin/$program" >&2; exit 1; }
+  [ -f "$install_dir/$program" ] || { echo "FAIL: cmake --install gives no $program" >&2; exit 1; }
 done
-echo "figure: kestrova.exe is $(stat -c %s "$install_dir/bin/kestrova.exe") bytes"
-if [ -f build-win32/CPackConfig.cmake ]; then
-  (cd build-win32 && cpack -G ZIP >/dev/null)
-  for zip in build-win32/kestrova-*-win32.zip; do
-    echo "package: $zip"
-    contents=$(cmake -E tar tf "$zip")
-    while IFS= read -r entry; do echo "  $entry"; done <<<"$contents"
-    for file in kestrova.exe kestrova-check.exe README.txt Path.txt; do
-      grep -q "/$file\$" <<<"$contents" || { echo "FAIL: $zip holds no $file" >&2; exit 1; }
-    done
-  done
-fi
+echo "figure: kestrova.exe is $(stat -c %s "$install_dir/kestrova.exe") bytes"
+
+# every_line_ends_in_crlf FILE
+every_line_ends_in_crlf() {
+  [ -s "$1" ] && [ "$(tail -c 2 "$1" | od -An -tx1 | tr -d ' ')" = 0d0a ] &&
+    ! LC_ALL=C grep -q $'[^\r]$\|^$' "$1"
+}
+
+(cd build-win32 && cpack -G ZIP >/dev/null)
+zip=$(echo build-win32/kestrova-*-win32.zip)
+top=$(basename "$zip" .zip)
+echo "package: $zip"
+contents=$(cmake -E tar tf "$zip" | sort)
+while IFS= read -r entry; do echo "  $entry"; done <<<"$contents"
+want=$(printf "$top/%s\n" Path.txt README.txt kestrova-check.exe kestrova.exe | sort)
+# Folders may be listed as entries of their own; only the files count.
+[ "$(grep -v '/$' <<<"$contents")" = "$want" ] ||
+  { echo "FAIL: $zip is not one flat folder $top/ of the four files" >&2; exit 1; }
+unpacked=build-win32/zip-contents
+rm -rf "$unpacked" && mkdir -p "$unpacked"
+(cd "$unpacked" && cmake -E tar xf "../$(basename "$zip")")
+for text in README.txt Path.txt; do
+  every_line_ends_in_crlf "$unpacked/$top/$text" ||
+    { echo "FAIL: $top/$text has a line that does not end in CR LF" >&2; exit 1; }
+done
+echo "zip: flat folder $top/, README.txt and Path.txt in CR LF"
 
 jobs=$(($(nproc) < 8 ? $(nproc) : 8))
 tests/win32/e2e/with-desktop.sh ctest --preset win32 -j "$jobs"

@@ -20,6 +20,7 @@ install(TARGETS kestrova RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(kestrova_win32_docs ${CMAKE_CURRENT_BINARY_DIR}/package)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt ${kestrova_win32_docs}/README.txt @ONLY
                NEWLINE_STYLE CRLF)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/Path.txt ${kestrova_win32_docs}/Path.txt COPYONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Path.txt ${kestrova_win32_docs}/Path.txt @ONLY
+               NEWLINE_STYLE CRLF)
 install(FILES ${kestrova_win32_docs}/README.txt ${kestrova_win32_docs}/Path.txt
         DESTINATION ${CMAKE_INSTALL_BINDIR})

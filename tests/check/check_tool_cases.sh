@@ -77,7 +77,39 @@ check empty_status_folder 0 "$both_ready
 EUR/USD lights: green green green green green
 GBP/USD lights: green green green green green
 Profit: (\$5)" '' "$tool" "$work/empty_path"
-check usage 2 '' 'usage: kestrova-check [FOLDER]' "$tool" a b
+check usage 2 '' 'usage: kestrova-check [--verbose] [FOLDER]' "$tool" a b
+check usage_verbose 2 '' 'usage: kestrova-check [--verbose] [FOLDER]' "$tool" --verbose a b
+
+# Where Path.txt is found: beside the program first; only when there is none there, in
+# $XDG_CONFIG_HOME/kestrova, or ~/.config/kestrova when that is unset or not absolute.
+# --verbose names the file used on standard error; standard output stays the same.
+refreshed_out="$both_ready
+EUR/USD lights: green light-yellow red green red
+GBP/USD lights: red green green green green
+Profit: (\$35)"
+installed=$work/installed
+mkdir -p "$installed" "$work/xdg/kestrova" "$work/home/.config/kestrova"
+cp "$tool" "$installed/kestrova-check"
+cp "$work/refreshed/Path.txt" "$work/xdg/kestrova/Path.txt"
+cp "$work/refreshed/Path.txt" "$work/home/.config/kestrova/Path.txt"
+in_env() { env -u XDG_CONFIG_HOME "$@"; }
+check config_folder 0 "$refreshed_out" '' \
+  in_env XDG_CONFIG_HOME="$work/xdg" HOME="$work/nohome" "$installed/kestrova-check"
+check config_folder_verbose 0 "$refreshed_out" "Path.txt: $work/xdg/kestrova/Path.txt" \
+  in_env XDG_CONFIG_HOME="$work/xdg" HOME="$work/nohome" "$installed/kestrova-check" --verbose
+check config_folder_from_home 0 "$refreshed_out" "Path.txt: $work/home/.config/kestrova/Path.txt" \
+  in_env HOME="$work/home" "$installed/kestrova-check" --verbose
+check relative_xdg_ignored 0 "$refreshed_out" "Path.txt: $work/home/.config/kestrova/Path.txt" \
+  in_env XDG_CONFIG_HOME=xdg HOME="$work/home" "$installed/kestrova-check" --verbose
+check beside_first 0 "$refreshed_out" "Path.txt: $work/refreshed/Path.txt" \
+  in_env XDG_CONFIG_HOME="$work/xdg" "$work/refreshed/kestrova-check" --verbose
+check folder_verbose 0 "$refreshed_out" "Path.txt: $work/refreshed/Path.txt" \
+  in_env XDG_CONFIG_HOME="$work/xdg" "$tool" --verbose "$work/refreshed"
+check folder_only 1 '' "error: $work/nopath/Path.txt: file not found" \
+  in_env XDG_CONFIG_HOME="$work/xdg" "$tool" "$work/nopath"
+check neither_place 1 '' \
+  "error: $installed/Path.txt: file not found, nor $work/nohome/.config/kestrova/Path.txt" \
+  in_env HOME="$work/nohome" "$installed/kestrova-check" --verbose
 
 echo "check tool: $passed passed, $failed failed"
 [ "$failed" = 0 ]

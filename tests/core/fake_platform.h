@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/platform.h"
@@ -15,6 +16,7 @@ namespace kestrova::testing {
 class FakePlatform final : public Platform {
  public:
   std::string executableFolder = "/opt/kestrova";
+  std::optional<std::string> userConfigFolder;
   RegionalSeparators separators;
   std::map<std::string, std::string> files;
   mutable int openFiles = 0;
@@ -25,12 +27,16 @@ class FakePlatform final : public Platform {
   void Remove(const std::string& path) { files.erase(path); }
 
   EncodedText ExecutableFolder() const override { return {executableFolder, TextEncoding::Narrow}; }
+  std::optional<EncodedText> UserConfigFolder() const override {
+    if (!userConfigFolder) return std::nullopt;
+    return EncodedText{*userConfigFolder, TextEncoding::Narrow};
+  }
   char PathSeparator() const override { return '/'; }
   RegionalSeparators Separators() const override { return separators; }
 
   std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
     const auto found = files.find(path.bytes);
-    if (found == files.end()) throw StatusFileError(path.bytes, "file not found");
+    if (found == files.end()) throw FileNotFoundError(path.bytes);
     ++opens;
     return std::make_unique<File>(*this, path.bytes, found->second);
   }

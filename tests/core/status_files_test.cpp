@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/status_file_error.h"
@@ -67,6 +68,46 @@ TEST(ReadStatusFolder, FailsOnAMissingOrEmptyPathTxt) {
   platform.Write("/opt/kestrova/Path.txt", "");
   EXPECT_EQ(FailureOf([&] { ReadStatusFolder(platform); }),
             "/opt/kestrova/Path.txt: the file ended before field 1 (status folder)");
+}
+
+// Beside the program first and unchanged; the user's config folder only when there is no file
+// beside the program, and never when the one there fails for another reason.
+TEST(ReadPathFile, BesideTheProgramFirstThenTheUserConfigFolder) {
+  const std::optional<std::string> none;
+  const std::string kBeside = "/opt/kestrova/Path.txt",
+                    kInConfig = "/home/t/.config/kestrova/Path.txt";
+  struct Case {
+    std::optional<std::string> beside, inConfig;
+    bool hasConfigFolder;
+    std::string usedOrFailure;
+  };
+  const Case cases[] = {
+      {"/beside/", "/config/", true, kBeside},
+      {"/beside/", none, true, kBeside},
+      {none, "/config/", true, kInConfig},
+      {"", "/config/", true, kBeside + ": the file ended before field 1 (status folder)"},
+      {none, "", true, kInConfig + ": the file ended before field 1 (status folder)"},
+      {none, none, true, kBeside + ": file not found, nor " + kInConfig},
+      {none, none, false, kBeside + ": file not found"},
+      {"/beside/", none, false, kBeside},
+  };
+  for (const Case& test : cases) {
+    FakePlatform platform;
+    if (test.hasConfigFolder) platform.userConfigFolder = "/home/t/.config/kestrova";
+    if (test.beside) platform.Write(kBeside, *test.beside);
+    if (test.inConfig) platform.Write(kInConfig, *test.inConfig);
+    const std::string context = test.beside.value_or("(none)") + " | " +
+                                test.inConfig.value_or("(none)") + " | " +
+                                (test.hasConfigFolder ? "config folder" : "no config folder");
+    std::string used;
+    const std::string failure = FailureOf([&] { used = ReadPathFile(platform).path; });
+    EXPECT_EQ(failure.empty() ? used : failure, test.usedOrFailure) << context;
+    if (failure.empty()) {
+      EXPECT_EQ(ReadStatusFolder(platform).bytes, used == kBeside ? "/beside/" : "/config/")
+          << context;
+    }
+    EXPECT_EQ(platform.openFiles, 0) << context;
+  }
 }
 
 TEST(IsStatusReady, LooksOnlyAtTheFirstField) {
