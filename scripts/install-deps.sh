@@ -5,7 +5,7 @@ set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 packages=(
   build-essential cmake ninja-build pkg-config file
-  libgtest-dev libgmock-dev googletest libbenchmark-dev valgrind strace
+  libgtest-dev libgmock-dev googletest libbenchmark-dev valgrind strace locales
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-dejavu-core
   xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick
   g++-mingw-w64-i686 mingw-w64-tools wine wine32:i386
