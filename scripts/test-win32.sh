@@ -13,10 +13,12 @@ cmake --build --preset win32
 install_dir=build-win32/install
 rm -rf "$install_dir"
 cmake --install build-win32 --prefix "$install_dir"
+# Each program's size, as BENCHMARKS.md refers to it: printed here, kept nowhere else.
 for program in kestrova.exe kestrova-check.exe; do
   [ -f "$install_dir/bin/$program" ] || { echo "FAIL: cmake --install gives no bin/$program" >&2; exit 1; }
+  size=$(stat -c %s "$install_dir/bin/$program")
+  echo "figure: $program is $size bytes (about $(((size + 500) / 1000)) KB)"
 done
-echo "figure: kestrova.exe is $(stat -c %s "$install_dir/bin/kestrova.exe") bytes"
 if [ -f build-win32/CPackConfig.cmake ]; then
   (cd build-win32 && cpack -G ZIP >/dev/null)
   for zip in build-win32/kestrova-*-win32.zip; do
