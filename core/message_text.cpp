@@ -3,8 +3,46 @@
 namespace kestrova {
 namespace {
 
+unsigned char Byte(std::string_view text, std::size_t index) {
+  return static_cast<unsigned char>(text[index]);
+}
+
 bool IsUtf8Continuation(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The length of the well-formed UTF-8 character (Unicode's table 3-7) at the start of `text`
+// whose first byte is 80 or above, or 0 when none starts there.
+std::size_t Utf8CharacterLength(std::string_view text) {
+  const unsigned char first = Byte(text, 0);
+  std::size_t length = 0;
+  unsigned char secondLow = 0x80, secondHigh = 0xBF;
+  if (first >= 0xC2 && first <= 0xDF) {
+    length = 2;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3;
+    if (first == 0xE0) secondLow = 0xA0;   // no overlong form
+    if (first == 0xED) secondHigh = 0x9F;  // no surrogate
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4;
+    if (first == 0xF0) secondLow = 0x90;   // no overlong form
+    if (first == 0xF4) secondHigh = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  if (Byte(text, 1) < secondLow || Byte(text, 1) > secondHigh) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (!IsUtf8Continuation(text[i])) return 0;
+  }
+  return length;
+}
+
+void AppendEscaped(std::string& out, unsigned char byte) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  out += "\\x";
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0xF];
 }
 
 }  // namespace
@@ -18,15 +56,28 @@ std::string ForMessage(std::string_view text, std::size_t maxBytes) {
   }
   std::string out;
   out.reserve(shown.size());
-  for (char c : shown) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      constexpr char kHex[] = "0123456789ABCDEF";
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
+  for (std::size_t i = 0; i < shown.size();) {
+    const unsigned char byte = Byte(shown, i);
+    if (byte < 0x20 || byte == 0x7F) {  // C0 controls and DEL
+      AppendEscaped(out, byte);
+      ++i;
+    } else if (byte < 0x80) {
+      out += shown[i++];
+    } else if (const std::size_t length = Utf8CharacterLength(shown.substr(i)); length == 0) {
+      // Not UTF-8: in an 8-bit character set the bytes 80 to 9F are the C1 controls.
+      if (byte <= 0x9F) {
+        AppendEscaped(out, byte);
+      } else {
+        out += shown[i];
+      }
+      ++i;
+    } else if (byte == 0xC2 && Byte(shown, i + 1) <= 0x9F) {  // U+0080 to U+009F
+      AppendEscaped(out, byte);
+      AppendEscaped(out, Byte(shown, i + 1));
+      i += 2;
     } else {
-      out += c;
+      out.append(shown.substr(i, length));
+      i += length;
     }
   }
   if (shown.size() < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";

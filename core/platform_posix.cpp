@@ -61,22 +61,35 @@ class PosixInputFile final : public InputFile {
   int descriptor_ = -1;
 };
 
-// The numeric settings named by LC_ALL, LC_NUMERIC or LANG. A locale that is not installed
-// means the C locale, as for every other program.
+// The name of the numeric settings, as newlocale(LC_NUMERIC_MASK, "") would take it: LC_ALL,
+// LC_NUMERIC or LANG, the first that is set and not empty. None of them means the C locale.
+std::string NumericLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return "C";
+}
+
+// The C (or POSIX) locale, whatever its character set ("C.UTF-8") or modifier.
+bool IsCLocale(const std::string& name) {
+  const std::string language = name.substr(0, name.find_first_of(".@"));
+  return language == "C" || language == "POSIX";
+}
+
+// The numeric settings named by LC_ALL, LC_NUMERIC or LANG. The C locale has no regional
+// settings: it reads the point and groups with a comma. A locale that is not installed means
+// the C locale, as for every other program. A region whose thousands separator is empty (such
+// as pt_PT, where the comma is the decimal separator) leaves the digits ungrouped.
 RegionalSeparators SeparatorsFromEnvironment() {
-  locale_t numeric = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
-  if (numeric == static_cast<locale_t>(0)) {
-    numeric = ::newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
-  }
-  RegionalSeparators separators;
-  if (numeric != static_cast<locale_t>(0)) {
-    const std::string decimal = ::nl_langinfo_l(RADIXCHAR, numeric);
-    const std::string thousands = ::nl_langinfo_l(THOUSEP, numeric);
-    ::freelocale(numeric);
-    if (!decimal.empty()) separators.decimal = decimal;
-    // The C locale has no grouping of its own; it groups with a comma.
-    if (!thousands.empty()) separators.thousands = thousands;
-  }
+  const std::string name = NumericLocaleName();
+  if (IsCLocale(name)) return {};
+  const locale_t numeric = ::newlocale(LC_NUMERIC_MASK, name.c_str(), static_cast<locale_t>(0));
+  if (numeric == static_cast<locale_t>(0)) return {};
+  RegionalSeparators separators{::nl_langinfo_l(RADIXCHAR, numeric),
+                                ::nl_langinfo_l(THOUSEP, numeric)};
+  ::freelocale(numeric);
+  if (separators.decimal.empty()) separators.decimal = RegionalSeparators{}.decimal;
   return separators;
 }
 

@@ -13,7 +13,7 @@ demo_packages=(
 )
 test_packages=(
   "${demo_packages[@]}" file
-  libgtest-dev libgmock-dev googletest libbenchmark-dev valgrind strace
+  libgtest-dev libgmock-dev googletest libbenchmark-dev valgrind strace locales
   xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick
   g++-mingw-w64-i686 mingw-w64-tools wine wine32:i386
   clang-14 libclang-rt-14-dev

@@ -13,10 +13,12 @@ cmake --build --preset win32
 install_dir=build-win32/install
 rm -rf "$install_dir"
 cmake --install build-win32 --prefix "$install_dir"
+# Each program's size, as BENCHMARKS.md refers to it: printed here, kept nowhere else.
 for program in kestrova.exe kestrova-check.exe; do
   [ -f "$install_dir/$program" ] || { echo "FAIL: cmake --install gives no $program" >&2; exit 1; }
+  size=$(stat -c %s "$install_dir/$program")
+  echo "figure: $program is $size bytes (about $(((size + 500) / 1000)) KB)"
 done
-echo "figure: kestrova.exe is $(stat -c %s "$install_dir/kestrova.exe") bytes"
 
 # every_line_ends_in_crlf FILE
 every_line_ends_in_crlf() {

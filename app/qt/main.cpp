@@ -7,10 +7,10 @@
 #include "window/qt/monitor_window.h"
 #include "window/qt/window_system.h"
 
-int main(int argc, char* argv[]) {
-  kestrova::qt::ChooseWindowSystem();
-  QApplication application(argc, argv);
+namespace {
 
+// frmMain joined to the monitor cycle, shown after start-up, until the event loop ends.
+int RunMonitor(QApplication& application) {
   const std::unique_ptr<kestrova::Platform> platform = kestrova::MakeSystemPlatform();
   kestrova::qt::MonitorWindow frmMain;
   kestrova::qt::MessageBoxFailureHandler failureHandler(frmMain);
@@ -20,4 +20,12 @@ int main(int argc, char* argv[]) {
   if (failureHandler.HasEnded()) return EXIT_FAILURE;
   frmMain.ShowWhenStarted();
   return application.exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  kestrova::qt::ChooseWindowSystem();
+  QApplication application(argc, argv);
+  return kestrova::qt::RunReportingFaults([&application] { return RunMonitor(application); });
 }

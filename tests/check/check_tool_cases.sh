@@ -7,16 +7,22 @@ trap 'rm -rf "$work"' EXIT
 failed=0 passed=0
 
 # A folder with the tool, a Path.txt naming data/, and the two status files.
-# case NAME EUR-CONTENT GBP-CONTENT EXPECTED-STATUS EXPECTED-STDOUT [EXPECTED-STDERR]
-case_() {
-  local name=$1 eur=$2 gbp=$3 status=$4 out=$5 err=${6:-}
-  local dir=$work/$name
+# folder NAME EUR-CONTENT GBP-CONTENT
+folder() {
+  local dir=$work/$1 eur=$2 gbp=$3
   mkdir -p "$dir/data"
   cp "$tool" "$dir/kestrova-check"
   printf '%s/data/\r\n' "$dir" > "$dir/Path.txt"
   [ "$eur" != MISSING ] && printf '%b' "$eur" > "$dir/data/StatusEURUSD.csv"
   [ "$gbp" != MISSING ] && printf '%b' "$gbp" > "$dir/data/StatusGBPUSD.csv"
-  check "$name" "$status" "$out" "${err//@DIR@/$dir}" "$dir/kestrova-check"
+}
+
+# The tool in such a folder, run without FOLDER.
+# case NAME EUR-CONTENT GBP-CONTENT EXPECTED-STATUS EXPECTED-STDOUT [EXPECTED-STDERR]
+case_() {
+  local name=$1 status=$4 out=$5 err=${6:-}
+  folder "$1" "$2" "$3"
+  check "$name" "$status" "$out" "${err//@DIR@/$work/$name}" "$work/$name/kestrova-check"
 }
 
 check() {
@@ -59,6 +65,7 @@ case_ missing_status_file MISSING '1,1,1,1,5' 1 '' 'error: @DIR@/data/StatusEURU
 case_ empty_status_file '1,1,1,1,5' '' 1 '' 'error: @DIR@/data/StatusGBPUSD.csv: the file ended before field 1 (M signal)'
 case_ short_record '1,1,1,1,5' '1,1,1,1' 1 '' 'error: @DIR@/data/StatusGBPUSD.csv: the file ended before field 5 (profit)'
 case_ blank_field_after_ready '1,,1,1,5' '1,1,1,1,5' 1 '' 'error: @DIR@/data/StatusEURUSD.csv: field 2 (A signal) is not a number: ""'
+case_ c1_control_in_field '1,1,1,"\xc2\x9b2J\x1b[0m",5' '1,1,1,1,5' 1 '' 'error: @DIR@/data/StatusEURUSD.csv: field 4 (V3 signal) is not a number: "\xC2\x9B2J\x1B[0m"'
 case_ signal_out_of_range '1,1,1,1,5' '1,1,40000,1,5' 1 '' 'error: @DIR@/data/StatusGBPUSD.csv: field 3 (V5 signal) is out of range: 40000'
 
 # Path.txt cases: missing, given as FOLDER, and an empty first field (names resolve in the
@@ -110,6 +117,69 @@ check folder_only 1 '' "error: $work/nopath/Path.txt: file not found" \
 check neither_place 1 '' \
   "error: $installed/Path.txt: file not found, nor $work/nohome/.config/kestrova/Path.txt" \
   in_env HOME="$work/nohome" "$installed/kestrova-check" --verbose
+
+# Regional grouping, with locales compiled here (LOCPATH) so that none need be installed. pt_PT
+# has no thousands separator and the comma as its decimal separator: the digits stand
+# ungrouped. de_DE groups with its point. The C locale, in any character set, and a locale that
+# is not installed (which means the C locale) group with a comma.
+locales=$work/locales
+mkdir -p "$locales"
+for locale in pt_PT de_DE; do
+  localedef -c -i "$locale" -f UTF-8 "$locales/$locale.UTF-8" >"$work/localedef.log" 2>&1
+  if [ ! -f "$locales/$locale.UTF-8/LC_NUMERIC" ]; then
+    failed=$((failed + 1))
+    printf 'FAIL localedef compiled no %s.UTF-8 (Debian package locales):\n%s\n' "$locale" \
+      "$(cat "$work/localedef.log")"
+  fi
+done
+folder regional_gain '1,1,1,1,"1234,5"\r\n' '1,1,1,1,2000000\r\n'
+folder regional_loss '1,1,1,1,"-1234567,89"\r\n' '1,1,1,1,5\r\n'
+folder point_loss '1,1,1,1,-1234567.89\r\n' '1,1,1,1,5\r\n'
+all_green=$'EUR/USD lights: green green green green green\nGBP/USD lights: green green green green green'
+regional() {  # regional NAME FOLDER PROFIT-LINE ENVIRONMENT...
+  local name=$1 dir=$work/$2 line=$3
+  shift 3
+  check "$name" 0 "$both_ready
+$all_green
+$line" '' env "$@" LOCPATH="$locales" "$dir/kestrova-check"
+}
+regional pt_PT_gain regional_gain "Profit: \$1235" LC_ALL=pt_PT.UTF-8
+regional pt_PT_loss regional_loss "Profit: (\$1234568)" LC_ALL=pt_PT.UTF-8
+regional pt_PT_by_lc_numeric regional_loss "Profit: (\$1234568)" -u LC_ALL LANG=C LC_NUMERIC=pt_PT.UTF-8
+regional pt_PT_by_lang regional_loss "Profit: (\$1234568)" -u LC_ALL LC_NUMERIC= LANG=pt_PT.UTF-8
+regional de_DE_loss point_loss "Profit: (\$1.234.568)" LC_ALL=de_DE.UTF-8
+regional de_DE_gain regional_gain "Profit: \$1.235" LC_ALL=de_DE.UTF-8
+regional c_utf8_loss point_loss "Profit: (\$1,234,568)" LC_ALL=C.UTF-8
+regional posix_loss point_loss "Profit: (\$1,234,568)" LC_ALL=POSIX
+regional no_locale_loss point_loss "Profit: (\$1,234,568)" -u LC_ALL -u LC_NUMERIC -u LANG
+regional not_installed_loss point_loss "Profit: (\$1,234,568)" LC_ALL=xx_XX.UTF-8
+
+# An output that cannot be written is a failure, also when the only write is the final flush:
+# exit status 1 and the reason on stderr, as coreutils report it.
+unwritable() {  # unwritable NAME FOLDER full|closed EXPECTED-STDERR
+  local name=$1 dir=$work/$2 output=$3 err=$4 got_status got_err
+  case $output in
+    full) (cd "$work" && LC_ALL=C "$tool" "$dir" >/dev/full 2>"$work/stderr") ;;
+    closed) (cd "$work" && LC_ALL=C "$tool" "$dir" >&- 2>"$work/stderr") ;;
+  esac
+  got_status=$?
+  got_err=$(cat "$work/stderr")
+  if [ "$got_status" = 1 ] && [ "$got_err" = "$err" ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    printf 'FAIL %s\n  status %s (want 1)\n  stderr: %s\n  want:   %s\n' \
+      "$name" "$got_status" "$got_err" "$err"
+  fi
+}
+unwritable refreshed_to_full_device refreshed full \
+  'error: cannot write the output: No space left on device'
+unwritable refreshed_to_closed_output refreshed closed \
+  'error: cannot write the output: Bad file descriptor'
+unwritable not_ready_to_full_device gbp_not_ready full \
+  'error: cannot write the output: No space left on device'
+unwritable failure_to_closed_output missing_status_file closed \
+  "error: $work/missing_status_file/data/StatusEURUSD.csv: file not found"
 
 echo "check tool: $passed passed, $failed failed"
 [ "$failed" = 0 ]

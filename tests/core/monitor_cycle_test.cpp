@@ -136,6 +136,23 @@ TEST_F(MonitorCycleTest, RegionalSeparatorsReadAndGroupNumbers) {
   EXPECT_EQ(view.calls[10], "Profit: $1.235");
 }
 
+TEST_F(MonitorCycleTest, RegionWithoutThousandsSeparatorShowsTheDigitsUngrouped) {
+  platform.separators = {",", ""};
+  platform.Write(kEur, "1,0,-1,1,\"1234,5\"");
+  platform.Write(kGbp, "1,0,-1,1,2000000.25");
+  cycle.StartMonitor();
+  view.TakeCalls();
+  cycle.CheckStatusTick();
+  ASSERT_EQ(view.calls.size(), 13u);
+  EXPECT_EQ(view.calls[10], "Profit: $1235");
+
+  platform.Write(kEur, "1,0,-1,1,\"-1234567,89\"");
+  view.TakeCalls();
+  cycle.CheckStatusTick();
+  ASSERT_EQ(view.calls.size(), 13u);
+  EXPECT_EQ(view.calls[10], "Profit: ($1234568)");
+}
+
 TEST_F(MonitorCycleTest, GbpFailureComesAfterEveryEurLightIsSet) {
   platform.Write(kEur, "1,1,1,1,5");
   platform.Write(kGbp, "1,1,1,1,5");

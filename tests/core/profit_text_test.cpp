@@ -64,5 +64,14 @@ TEST(FormatProfit, GroupsWithTheRegionalSeparator) {
   EXPECT_EQ(FormatProfit(123, "."), "$123");
 }
 
+// A region without a thousands separator (pt_PT, bg_BG, gl_ES, where the comma is the decimal
+// separator) groups nothing.
+TEST(FormatProfit, AnEmptySeparatorLeavesTheDigitsUngrouped) {
+  EXPECT_EQ(FormatProfit(1234.56, ""), "$1235");
+  EXPECT_EQ(FormatProfit(-1234567.89, ""), "($1234568)");
+  EXPECT_EQ(FormatProfit(1e20, ""), "$100000000000000000000");
+  EXPECT_EQ(ProfitLine(999, ""), "Profit: $999");
+}
+
 }  // namespace
 }  // namespace kestrova

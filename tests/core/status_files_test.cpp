@@ -230,5 +230,29 @@ TEST(FailureMessages, ControlCharactersAreShownAndHugeFieldsShortened) {
             std::string(4095, 'd') + "... (4097 bytes): file not found");
 }
 
+// C1 controls (U+0080 to U+009F; U+009B is a terminal's control sequence introducer) are shown
+// as the C0 ones are, each byte of their UTF-8 escaped; in text that is not UTF-8, the bytes 80
+// to 9F, the C1 controls of 8-bit character sets. Other characters stay as they are.
+TEST(FailureMessages, C1ControlsAreShownLikeC0Controls) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\xC2\x9Bm", "a\\xC2\\x9Bm"},
+      {"\xC2\x80\xC2\x9F", "\\xC2\\x80\\xC2\\x9F"},
+      {"\xC2\xA0\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+       "\xC2\xA0\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+      {"caf\xE9 \x9Bm", "caf\xE9 \\x9Bm"},  // Latin-1
+      {"\xE0\x82\x9B", "\xE0\\x82\\x9B"},   // an overlong U+009B
+      {"\xED\xA0\x80", "\xED\xA0\\x80"},    // a surrogate
+      {"x\xC2", "x\xC2"},                   // a character cut short
+  };
+  testing::FakePlatform platform;
+  for (const auto& [field, shown] : cases) {
+    platform.Write("/data/StatusEURUSD.csv", "1,0,0,\"" + field + "\",5");
+    EXPECT_EQ(FailureOf([&] { ReadStatusRecord(platform, kFolder, PairCode::EUR, {}); }),
+              "/data/StatusEURUSD.csv: field 4 (V3 signal) is not a number: \"" + shown + "\"");
+  }
+  EXPECT_EQ(StatusFileError("/data/\xC2\x9Bm/Path.txt", "file not found").what(),
+            std::string("/data/\\xC2\\x9Bm/Path.txt: file not found"));
+}
+
 }  // namespace
 }  // namespace kestrova

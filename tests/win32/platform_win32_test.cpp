@@ -250,6 +250,7 @@ TEST_F(RegionalSeparatorsTest, ComeFromTheUserSettingsAsUtf8) {
       {L",", L"\u00A0", ",", "\xC2\xA0"},              // no-break space, as in French
       {L",", L"\u2019", ",", "\xE2\x80\x99"},          // right single quotation mark, as in Swiss
       {L"\u066B", L"\u066C", "\xD9\xAB", "\xD9\xAC"},  // Arabic separators
+      {L",", L"", ",", ""},  // none, as in pt_PT: the profit's digits stand ungrouped
   };
   for (const auto& test : cases) {
     Set(test.decimal, test.thousands);

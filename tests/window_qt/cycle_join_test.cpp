@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
+#include <stdexcept>
 
 #include "core/monitor_cycle.h"
 #include "tests/core/fake_platform.h"
@@ -154,6 +155,43 @@ TEST_F(CycleJoinTest, AStartUpReadTriedAgainShowsTheWindowWhenItSucceeds) {
   EXPECT_TRUE(cycle.IsPairReady(PairCode::GBP));
   EXPECT_GT(onTopTicks, 0);
   EXPECT_FALSE(failureHandler.HasEnded());
+}
+
+// A fault before the event loop, such as frmMain's when Qt offers no "Windows" widget style, as
+// the program's main routes it: the failure message, then a failure status. (The main itself
+// is tested end to end with an injected fault in tests/e2e_qt/startup_fault.sh.)
+TEST(StartUpFault, ShowsTheFailureMessageAndEndsWithAFailureStatus) {
+  ShownMessage message;
+  QTimer watch;
+  watch.setInterval(5);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    watch.stop();
+    message.shown = true;
+    message.caption = box->windowTitle();
+    message.text = box->text();
+    message.staysOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    box->button(QMessageBox::Ok)->click();
+  });
+  watch.start();
+
+  const int status = RunReportingFaults([]() -> int {
+    MonitorWindow frmMain;
+    throw std::runtime_error("Qt offers no \"Windows\" widget style");
+  });
+
+  EXPECT_EQ(status, EXIT_FAILURE);
+  ASSERT_TRUE(message.shown);
+  EXPECT_EQ(message.caption, kFailureCaption);
+  EXPECT_EQ(message.text, "Qt offers no \"Windows\" widget style");
+  EXPECT_TRUE(message.staysOnTop);
+}
+
+TEST(StartUpFault, WithoutOneTheProgramsOwnStatusStands) {
+  EXPECT_EQ(RunReportingFaults([] { return 3; }), 3);
+  EXPECT_EQ(RunReportingFaults([] { return EXIT_SUCCESS; }), EXIT_SUCCESS);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/monitor_view.h"
+
+class QWidget;
 
 namespace kestrova::qt {
 
@@ -26,5 +29,15 @@ class MessageBoxFailureHandler : public FailureHandler {
 
 // The caption of the failure message.
 inline constexpr const char* kFailureCaption = "Kestrova";
+
+// The failure message: `message` under kFailureCaption, above all windows, owned by `owner`
+// when there is one. Returns once it is dismissed.
+void ShowFailureMessage(const std::string& message, QWidget* owner);
+
+// Runs `program`, the monitor's start-up and event loop, and returns its exit status. A fault
+// that escapes it, such as frmMain's when Qt offers no "Windows" widget style, ends the program
+// as a failure does: its message as the failure message, then EXIT_FAILURE. Needs the
+// QApplication.
+int RunReportingFaults(const std::function<int()>& program);
 
 }  // namespace kestrova::qt
