@@ -24,7 +24,7 @@ if(NOT WIN32)
 endif()
 
 if(WIN32)
-  include(${CMAKE_CURRENT_LIST_DIR}/packaging_win32.cmake OPTIONAL)
+  include(${CMAKE_CURRENT_LIST_DIR}/packaging_win32.cmake)
 endif()
 # Last, so that CPack's configuration takes every setting above.
 include(CPack)

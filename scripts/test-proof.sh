@@ -1,33 +1,21 @@
 #!/usr/bin/env bash
-# Proof under bad input and over time, after the ordinary tests (scripts/test.sh runs it; the
-# packages of scripts/install-deps.sh must be installed):
-#   1. the fuzz targets, built with clang and libFuzzer in build-fuzz, each for a bounded time;
-#   2. the whole test suite built with the address and undefined behaviour sanitizers in
-#      build-asan;
-#   3. in the ordinary native build (build/), the core soak of a million ticks. The inputs from
-#      the wild and the never-writes trace are in that build's ctest run, and in the sanitizer
-#      run above.
-# Exits non-zero when anything failed. KESTROVA_FUZZ_SECONDS sets each target's time (15).
+# Proof under bad input (scripts/test.sh runs it beside the other suites; the packages of
+# scripts/install-deps.sh must be installed):
+#   1. the fuzz targets, built with clang and libFuzzer in build-fuzz, each for a bounded time,
+#      all at once;
+#   2. meanwhile, the whole test suite built with the address and undefined behaviour
+#      sanitizers in build-asan, and run there.
+# Each fuzz target and each test counts once; a build that breaks counts as one failure. Ends
+# with "proof: N passed, M failed". KESTROVA_FUZZ_SECONDS sets each target's time (15).
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit
 root=$PWD
 fuzz_seconds=${KESTROVA_FUZZ_SECONDS:-15}
-soak_ticks=${KESTROVA_SOAK_TICKS:-1000000}
 jobs=$(nproc)
-passed=0 failed=0
-
-# step NAME COMMAND...: runs one proof and counts it.
-step() {
-  local name=$1
-  shift
-  echo "== proof: $name"
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "== proof: $name FAILED"
-  fi
-}
+# shellcheck source=scripts/lib/counts.sh
+source scripts/lib/counts.sh
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
 
 # --- 1. fuzzing -------------------------------------------------------------------------------
 
@@ -58,10 +46,12 @@ run_fuzzers() {
   for i in "${!pids[@]}"; do
     name=${names[$i]}
     if wait "${pids[$i]}"; then
+      fuzz_passed=$((fuzz_passed + 1))
       echo "fuzz $name: $(grep -m1 -oE 'stat::number_of_executed_units: [0-9]+' "build-fuzz/$name.log" |
         grep -oE '[0-9]+') inputs in ${fuzz_seconds}s, no finding"
     else
       status=1
+      fuzz_failed=$((fuzz_failed + 1))
       echo "fuzz $name: FINDING (log build-fuzz/$name.log)"
       grep -E -A12 'property broken|ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error' \
         "build-fuzz/$name.log" | head -40
@@ -86,21 +76,46 @@ build_asan() {
     cmake --build build-asan
 }
 
+# The window's long runs are the native suite's; here the window's code runs in its other tests.
 test_asan() {
-  ctest --test-dir build-asan --output-on-failure -j "$((jobs < 8 ? jobs : 8))" --timeout 300
+  ctest --test-dir build-asan --output-on-failure -j "$((jobs < 8 ? 8 : jobs))" --timeout 300 \
+    -E '^proof_window\.(soak|live_writer_in_place)$'
 }
 
-# --- 3. the native proofs ---------------------------------------------------------------------
+# --- both, side by side -----------------------------------------------------------------------
 
-build_native() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
-    cmake --build build --target proof_core_soak
+fuzz_passed=0 fuzz_failed=0
+fuzzing() {
+  echo "== proof: fuzz targets (build-fuzz)"
+  if ! build_fuzz; then
+    echo "fuzz: 0 passed, 1 failed (the build)"
+    return 1
+  fi
+  run_fuzzers
+  echo "fuzz: $fuzz_passed passed, $fuzz_failed failed"
 }
 
-step "fuzz targets built (build-fuzz)" build_fuzz && step "fuzzing, ${fuzz_seconds}s a target" run_fuzzers
-step "sanitizer build (build-asan)" build_asan && step "every test under the sanitizers" test_asan
-step "native build (build)" build_native &&
-  step "core soak, $soak_ticks ticks" build/tests/proof/proof_core_soak "$soak_ticks"
+sanitized() {
+  echo "== proof: every test under the sanitizers (build-asan)"
+  if ! build_asan; then
+    echo "sanitizers: 0 passed, 1 failed (the build)"
+    return 1
+  fi
+  test_asan | tee "$logs/asan-ctest.log"
+  read -r asan_passed asan_failed <<<"$(ctest_counts "$logs/asan-ctest.log")"
+  [ -n "${asan_passed:-}" ] || asan_passed=0 asan_failed=1
+  echo "sanitizers: $asan_passed passed, $asan_failed failed"
+}
 
-echo "proof: $passed passed, $failed failed"
-[ "$failed" = 0 ]
+fuzzing >"$logs/fuzz.log" 2>&1 &
+fuzz_pid=$!
+sanitized >"$logs/asan.log" 2>&1
+asan_status=$?
+wait "$fuzz_pid"
+fuzz_status=$?
+cat "$logs/fuzz.log" "$logs/asan.log"
+
+read -r p1 f1 <<<"$(suite_counts "$logs/fuzz.log" "$fuzz_status")"
+read -r p2 f2 <<<"$(suite_counts "$logs/asan.log" "$asan_status")"
+echo "proof: $((p1 + p2)) passed, $((f1 + f2)) failed"
+[ $((f1 + f2)) = 0 ]

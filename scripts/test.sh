@@ -1,18 +1,51 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds, and runs every test: the core, the check tool, the Linux
-# window under Xvfb, the Windows program under Wine, and the proofs under bad input.
-set -euo pipefail
-cd "$(dirname "$0")/.."
+# The README's test command. Installs what the tests need (nothing when all is there), then runs
+# the three suites side by side, each on its own build and its own X displays:
+#   native  scripts/test-native.sh  the Linux programs, their tests and the proofs on them;
+#   win32   scripts/test-win32.sh   the Windows programs, cross-built, and their tests under Wine;
+#   proof   scripts/test-proof.sh   the fuzzers and the whole suite under the sanitizers.
+# Each suite's output is printed as a block once all have ended, then each suite's own count,
+# then one closing line counting everything: "N passed, M failed". The long runs are one
+# variable away: KESTROVA_WINDOW_SOAK_SECONDS=600, KESTROVA_SOAK_TICKS=1000000,
+# KESTROVA_FUZZ_SECONDS=300, KESTROVA_LIVE_WRITER_SECONDS=600.
+set -uo pipefail
+cd "$(dirname "$0")/.." || exit 1
+# shellcheck source=scripts/lib/counts.sh
+source scripts/lib/counts.sh
 
-scripts/install-deps.sh
+if ! scripts/install-deps.sh test; then
+  echo "0 passed, 1 failed (installing the packages)"
+  exit 1
+fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
-ctest --test-dir build --output-on-failure -LE proof_window -j "$(($(nproc) < 8 ? $(nproc) : 8))"
-
-for suite in scripts/test-win32.sh scripts/test-proof.sh scripts/test-proof-window.sh; do
-  if [ -x "$suite" ]; then
-    echo "== $suite"
-    "$suite"
+suites=(native win32 proof)
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+started=$(date +%s)
+for suite in "${suites[@]}"; do
+  script=scripts/test-$suite.sh
+  if [ -x "$script" ]; then
+    (
+      "$script" >"$logs/$suite.log" 2>&1
+      echo $? >"$logs/$suite.status"
+      echo "== $suite ended after $(($(date +%s) - started)) s"
+    ) &
+  else
+    echo "missing or not executable: $script" >"$logs/$suite.log"
+    echo 1 >"$logs/$suite.status"
   fi
 done
+wait
+
+total_passed=0 total_failed=0 summary=()
+for suite in "${suites[@]}"; do
+  echo "======== $suite"
+  cat "$logs/$suite.log"
+  read -r passed failed <<<"$(suite_counts "$logs/$suite.log" "$(cat "$logs/$suite.status")")"
+  summary+=("$suite: $passed passed, $failed failed")
+  total_passed=$((total_passed + passed)) total_failed=$((total_failed + failed))
+done
+echo "======== after $(($(date +%s) - started)) s"
+printf '%s\n' "${summary[@]}"
+echo "$total_passed passed, $total_failed failed"
+[ "$total_failed" = 0 ]

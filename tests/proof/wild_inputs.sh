@@ -46,19 +46,19 @@ unprivileged() {
 # that begins "error: PATH: " followed by a reason matching REASON. PATH "*" stands for any.
 fails() {
   local name=$1 dir=$2 path=$3 reason=$4 runner=${5:-}
-  $runner timeout "$limit" "$tool" "$dir" >"$work/stdout" 2>"$work/stderr"
+  $runner timeout "$limit" "$tool" "$dir" >"$out.stdout" 2>"$out.stderr"
   local status=$? why=
   if [ "$status" != 1 ]; then
     why="exit status $status"
-  elif [ -s "$work/stdout" ]; then
+  elif [ -s "$out.stdout" ]; then
     why="printed to standard output"
   elif [ "$path" = "*" ]; then
-    [ "$(head -c 7 "$work/stderr")" = "error: " ] &&
-      LC_ALL=C grep -aqE ": ($reason)" "$work/stderr" || why="message"
+    [ "$(head -c 7 "$out.stderr")" = "error: " ] &&
+      LC_ALL=C grep -aqE ": ($reason)" "$out.stderr" || why="message"
   else
     local prefix="error: $path: "
-    [ "$(head -c ${#prefix} "$work/stderr")" = "$prefix" ] &&
-      tail -c +$((${#prefix} + 1)) "$work/stderr" | head -c 4096 | LC_ALL=C grep -aqE "^($reason)" ||
+    [ "$(head -c ${#prefix} "$out.stderr")" = "$prefix" ] &&
+      tail -c +$((${#prefix} + 1)) "$out.stderr" | head -c 4096 | LC_ALL=C grep -aqE "^($reason)" ||
       why="message"
   fi
   report "$name" "$why" "want exit status 1 and error: $path: $reason"
@@ -67,9 +67,9 @@ fails() {
 # works NAME FOLDER [RUNNER]: the check tool refreshes (exit status 0).
 works() {
   local name=$1 dir=$2 runner=${3:-}
-  $runner timeout "$limit" "$tool" "$dir" >"$work/stdout" 2>"$work/stderr"
+  $runner timeout "$limit" "$tool" "$dir" >"$out.stdout" 2>"$out.stderr"
   local status=$? why=
-  [ "$status" = 0 ] && grep -q '^Profit: ' "$work/stdout" || why="exit status $status"
+  [ "$status" = 0 ] && grep -q '^Profit: ' "$out.stdout" || why="exit status $status"
   report "$name" "$why" "want a refresh"
 }
 
@@ -79,7 +79,7 @@ report() {
   else
     failed=$((failed + 1))
     printf 'FAIL %s: %s (%s)\n  stderr: %s\n' "$1" "$2" "$3" \
-      "$(head -c 300 "$work/stderr" | cat -v)"
+      "$(head -c 300 "$out.stderr" | cat -v)"
   fi
 }
 
@@ -199,12 +199,25 @@ without_permission() {
     'cannot be opened: Permission denied' unprivileged
 }
 
-export LC_ALL=C
-empty_and_filled_files
-random_files
-huge_fields
-folders_that_are_not
-without_permission
+# run_group GROUP: one group of cases, its counts left in a file. The groups run side by side,
+# since each failing case waits out the monitor's tries.
+run_group() {
+  out=$work/$1
+  "$1"
+  echo "$passed $failed" >"$out.counts"
+}
 
-echo "wild inputs: $passed passed, $failed failed"
-[ "$failed" = 0 ]
+export LC_ALL=C
+groups=(empty_and_filled_files random_files huge_fields folders_that_are_not without_permission)
+for group in "${groups[@]}"; do run_group "$group" & done
+wait
+total_passed=0 total_failed=0
+for group in "${groups[@]}"; do
+  if ! read -r group_passed group_failed 2>/dev/null <"$work/$group.counts"; then
+    echo "FAIL $group: ended without its counts"
+    group_passed=0 group_failed=1
+  fi
+  total_passed=$((total_passed + group_passed)) total_failed=$((total_failed + group_failed))
+done
+echo "wild inputs: $total_passed passed, $total_failed failed"
+[ "$total_failed" = 0 ] && [ "$total_passed" -gt 0 ]

@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# The window over ten minutes of polls, every 200 ms, while demo/demo-writer.sh renames fresh
-# records into the status folder every second. After a warm-up minute its resident memory is
-# sampled every 30 s, and the last sample may exceed the warm-up one by at most 2 MiB; its
+# The window over many polls, every 50 ms, while demo/demo-writer.sh renames fresh records into
+# the status folder every second. After a warm-up (a third of the run, at most a minute) its
+# resident memory is sampled (every sixth of the run, at most every 30 s), and the last sample
+# may exceed the warm-up one by at most 2 MiB; its
 # count of open descriptors is the same at the end as at the start. Every sample's screenshot
 # shows ten lights of the three colours, each pair's T green exactly when its A, V5 and V3 are,
 # and the lights change between samples. Prints the figures.
 #
-# soak.sh PROGRAMS_DIR [SECONDS] (PROGRAMS_DIR holds short_poll_monitor; SECONDS, 600, is the
-# length of the run after the window appeared)
+# soak.sh PROGRAMS_DIR [SECONDS] (PROGRAMS_DIR holds short_poll_monitor; SECONDS, 60, is the
+# length of the run after the window appeared; 600 for the long run)
 programs=$(realpath "${1:?usage: soak.sh PROGRAMS_DIR [SECONDS]}")
-soak_seconds=${2:-600}
+soak_seconds=${2:-60}
 KESTROVA_BIN=$programs/short_poll_monitor
 # shellcheck source-path=SCRIPTDIR source=../e2e_qt/x_session.sh
 source "$(dirname "$0")/../e2e_qt/x_session.sh"
 
-readonly kPollMs=200 kWarmUpSeconds=60 kSampleSeconds=30 kBoundKiB=2048
+readonly kPollMs=50 kBoundKiB=2048
+readonly kWarmUpSeconds=$((soak_seconds / 3 < 60 ? soak_seconds / 3 : 60))
+readonly kSampleSeconds=$((soak_seconds / 6 < 30 ? soak_seconds / 6 : 30))
+((kSampleSeconds > 0)) || { echo "soak: FAIL: a run of $soak_seconds s is too short" >&2; exit 1; }
 demo_writer=$(realpath "$(dirname "$0")/../../demo/demo-writer.sh")
 
 resident_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$kestrova_pid/status"; }
