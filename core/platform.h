@@ -46,6 +46,8 @@ class Platform {
   // Opens a file read-only, without locks. Throws a StatusFileError if it cannot be opened.
   virtual std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const = 0;
   virtual RegionalSeparators Separators() const = 0;
+  // Text read from a file, such as a field, as UTF-8 for a message.
+  virtual std::string TextForMessage(const EncodedText& text) const = 0;
 };
 
 // The platform of the system the program was built for.
