@@ -177,11 +177,14 @@ PixelSize MonitorWindow::FrameSizeForDpi(int dpi) {
 
 void MonitorWindow::ResizeFrame(int dpi, const RECT* suggested) {
   const PixelSize size = FrameSizeForDpi(dpi);
-  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
-  if (suggested == nullptr) flags |= SWP_NOMOVE;
-  const int left = suggested != nullptr ? suggested->left : 0;
-  const int top = suggested != nullptr ? suggested->top : 0;
-  if (!::SetWindowPos(Window(), nullptr, left, top, size.width, size.height, flags)) {
+  RECT place{};
+  if (suggested != nullptr) {
+    place = *suggested;
+  } else if (!::GetWindowRect(Window(), &place)) {
+    win32::ThrowLastError("the window's place is unknown");
+  }
+  // MoveWindow, so that SetWindowPos stays the keep-on-top request alone.
+  if (!::MoveWindow(Window(), place.left, place.top, size.width, size.height, TRUE)) {
     win32::ThrowLastError("the window cannot be sized for its DPI");
   }
 }

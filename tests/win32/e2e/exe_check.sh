@@ -22,7 +22,7 @@ check() {  # check EXE EXPECTED_FILE_TYPE
   else
     echo "ok: $(basename "$1") needs only $(tr '\n' ' ' <<<"$dlls")"
   fi
-  if "$objdump" -p "$1" | grep -q 'TERMINAL_SERVICE_AWARE'; then
+  if grep -q 'TERMINAL_SERVICE_AWARE' <<<"$("$objdump" -p "$1")"; then
     echo "ok: $(basename "$1") is aware of Remote Desktop sessions"
   else
     echo "FAIL: $(basename "$1") is not linked with --tsaware" >&2
