@@ -2,8 +2,10 @@
 
 #include <array>
 #include <exception>
+#include <utility>
 
 #include "core/profit_text.h"
+#include "core/status_file_error.h"
 #include "core/status_files.h"
 
 namespace kestrova {
@@ -30,10 +32,10 @@ MonitorCycle::MonitorCycle(const Platform& platform, MonitorView& view,
     : platform_(platform), view_(view), failureHandler_(failureHandler) {}
 
 // The one failure policy: whatever fails ends the program with a message naming the failure.
-template <typename Step>
-void MonitorCycle::UnderFailurePolicy(Step step) {
+template <typename Action>
+void MonitorCycle::UnderFailurePolicy(Action action) {
   try {
-    step();
+    action();
   } catch (const std::exception& failure) {
     failureHandler_.EndProgram(failure.what());
   } catch (...) {
@@ -42,20 +44,52 @@ void MonitorCycle::UnderFailurePolicy(Step step) {
 }
 
 void MonitorCycle::StartMonitor() {
-  UnderFailurePolicy([this] {
-    strStatusFolder = ReadStatusFolder(platform_);
-    blnEURReady = IsStatusReady(platform_, strStatusFolder, PairCode::EUR);
-    blnGBPReady = IsStatusReady(platform_, strStatusFolder, PairCode::GBP);
-    view_.EnablePollTimer();
-  });
+  Run(Step::StartUp);
 }
 
 void MonitorCycle::CheckStatusTick() {
-  UnderFailurePolicy([this] {
-    if (!blnEURReady) blnEURReady = IsStatusReady(platform_, strStatusFolder, PairCode::EUR);
-    if (!blnGBPReady) blnGBPReady = IsStatusReady(platform_, strStatusFolder, PairCode::GBP);
-    if (blnEURReady && blnGBPReady) RefreshIndicators();
+  // Inside a poll only ProcessPendingEvents lets a tick in; a poll never nests.
+  if (running_ || retryStep_) return;
+  Run(Step::Poll);
+}
+
+void MonitorCycle::RetryTick() {
+  if (running_ || !retryStep_) return;
+  const Step step = *std::exchange(retryStep_, std::nullopt);
+  Run(step);
+}
+
+void MonitorCycle::Run(Step step) {
+  running_ = true;
+  UnderFailurePolicy([this, step] {
+    try {
+      if (step == Step::StartUp) {
+        RunStartUp();
+      } else {
+        RunPoll();
+      }
+      failedTries_ = 0;
+    } catch (const StatusFileError&) {
+      // The last try's failure is the one the policy shows.
+      if (++failedTries_ >= kReadRetries.tries) throw;
+      retryStep_ = step;
+      view_.StartRetryTimer(kReadRetries.pause);
+    }
   });
+  running_ = false;
+}
+
+void MonitorCycle::RunStartUp() {
+  strStatusFolder = ReadStatusFolder(platform_);
+  blnEURReady = IsStatusReady(platform_, strStatusFolder, PairCode::EUR);
+  blnGBPReady = IsStatusReady(platform_, strStatusFolder, PairCode::GBP);
+  view_.EnablePollTimer();
+}
+
+void MonitorCycle::RunPoll() {
+  if (!blnEURReady) blnEURReady = IsStatusReady(platform_, strStatusFolder, PairCode::EUR);
+  if (!blnGBPReady) blnGBPReady = IsStatusReady(platform_, strStatusFolder, PairCode::GBP);
+  if (blnEURReady && blnGBPReady) RefreshIndicators();
 }
 
 bool MonitorCycle::IsPairReady(PairCode code) const {

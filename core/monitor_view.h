@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "core/light_colour.h"
@@ -22,6 +23,8 @@ class MonitorView {
   virtual void ProcessPendingEvents() = 0;
   // Starts the poll timer; its first tick comes one interval later.
   virtual void EnablePollTimer() = 0;
+  // Starts the one-shot retry timer: one tick, `pause` from now, runs the cycle's RetryTick.
+  virtual void StartRetryTimer(std::chrono::milliseconds pause) = 0;
 };
 
 // Where every failure ends up: shows `message` and makes the program end with a non-zero

@@ -1,6 +1,7 @@
 #include "app/check/check_tool.h"
 
 #include <sstream>
+#include <thread>
 
 #include "app/check/text_view.h"
 #include "core/monitor_cycle.h"
@@ -40,6 +41,14 @@ class RecordedFailure final : public FailureHandler {
   std::optional<std::string> message_;
 };
 
+// Runs the cycle's tries again as the window's retry timer would, waiting out each pause.
+void RunRetries(MonitorCycle& cycle, TextView& view) {
+  while (const std::optional<std::chrono::milliseconds> pause = view.TakeRetryPause()) {
+    std::this_thread::sleep_for(*pause);
+    cycle.RetryTick();
+  }
+}
+
 }  // namespace
 
 int RunCheckTool(const Platform& platform, const std::optional<EncodedText>& folder,
@@ -52,7 +61,11 @@ int RunCheckTool(const Platform& platform, const std::optional<EncodedText>& fol
   RecordedFailure failure;
   MonitorCycle cycle(used, view, failure);
   cycle.StartMonitor();
-  if (!failure.Message()) cycle.CheckStatusTick();
+  RunRetries(cycle, view);
+  if (!failure.Message()) {
+    cycle.CheckStatusTick();
+    RunRetries(cycle, view);
+  }
   if (failure.Message()) {
     err << "error: " << *failure.Message() << '\n';
     return kCheckFailed;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "core/monitor_view.h"
 
@@ -18,6 +21,12 @@ class TextView final : public MonitorView {
   void RepaintProfit() override {}
   void ProcessPendingEvents() override {}
   void EnablePollTimer() override {}
+  void StartRetryTimer(std::chrono::milliseconds pause) override { retryPause_ = pause; }
+
+  // The pause before the try the cycle asked for, if it asked; each request is handed out once.
+  std::optional<std::chrono::milliseconds> TakeRetryPause() {
+    return std::exchange(retryPause_, {});
+  }
 
   bool Refreshed() const { return refreshed_; }
   // "EUR/USD lights: green light-yellow red green red", both pairs, then "Profit: ($35)".
@@ -27,6 +36,7 @@ class TextView final : public MonitorView {
   std::array<std::array<LightColour, 5>, 2> lights_{};
   std::string profitText_;
   bool refreshed_ = false;
+  std::optional<std::chrono::milliseconds> retryPause_;
 };
 
 std::string ColourName(LightColour colour);

@@ -21,7 +21,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     kestrova::win32::MonitorWindow window(instance, kestrova::kIconResourceId);
     kestrova::MonitorCycle cycle(*platform, window, window);
     window.Create({.load = [&cycle] { cycle.StartMonitor(); },
-                   .checkStatusTick = [&cycle] { cycle.CheckStatusTick(); }});
+                   .checkStatusTick = [&cycle] { cycle.CheckStatusTick(); },
+                   .retryTick = [&cycle] { cycle.RetryTick(); }});
     window.Show(showCommand);
     return window.RunEventLoop();
   } catch (const std::exception& failure) {

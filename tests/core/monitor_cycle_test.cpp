@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,7 @@ TEST_F(MonitorCycleTest, PairReadyAtTheFifthTickRefreshesAtThatTick) {
   platform.Write(kEur, "\n1,1,1,1,5");
   view.TakeCalls();
   cycle.CheckStatusTick();
+  view.RunRetries(cycle);
   EXPECT_EQ(view.failures,
             Calls{"/data/StatusEURUSD.csv: field 1 (M signal) is not a number: \"\""});
   EXPECT_TRUE(view.calls.empty());  // EUR/USD failed before anything was set
@@ -109,6 +111,8 @@ TEST_F(MonitorCycleTest, ShowsTheLowerProfit) {
       {"7", "7", "Profit: $7"},
       {"1234567", "2e6", "Profit: $1,234,567"},
   };
+  platform.Write(kEur, "1,1,1,1,0");
+  platform.Write(kGbp, "1,1,1,1,0");
   cycle.StartMonitor();
   for (const auto& [eurProfit, gbpProfit, line] : cases) {
     platform.Write(kEur, std::string("1,1,1,1,") + eurProfit);
@@ -139,6 +143,7 @@ TEST_F(MonitorCycleTest, GbpFailureComesAfterEveryEurLightIsSet) {
   view.TakeCalls();
   cycle.CheckStatusTick();
   EXPECT_EQ(view.calls.size(), 5u);
+  view.RunRetries(cycle);
   EXPECT_EQ(view.failures, Calls{"/data/StatusGBPUSD.csv: the file ended before field 5 (profit)"});
 }
 
@@ -158,6 +163,7 @@ TEST_F(MonitorCycleTest, StartUpFailuresEndBeforeThePollIsEnabled) {
     testing::RecordingView freshView;
     MonitorCycle freshCycle(platform, freshView, freshView);
     freshCycle.StartMonitor();
+    freshView.RunRetries(freshCycle);
     EXPECT_EQ(freshView.failures, Calls{failure});
     EXPECT_TRUE(freshView.calls.empty());
     EXPECT_EQ(platform.openFiles, 0);
@@ -170,7 +176,78 @@ TEST_F(MonitorCycleTest, ATickFailsWhenAStatusFileDisappears) {
   cycle.StartMonitor();
   platform.Remove(kEur);
   cycle.CheckStatusTick();
+  view.RunRetries(cycle);
   EXPECT_EQ(view.failures, Calls{"/data/StatusEURUSD.csv: file not found"});
+}
+
+// A writer that empties a file and writes it again, or holds it for a moment, is waited for.
+TEST_F(MonitorCycleTest, AReadThatFailsForAMomentIsTriedAgainAfterAPause) {
+  platform.Write(kEur, "");  // emptied by its writer at start-up
+  platform.Write(kGbp, "1,1,1,1,5");
+  cycle.StartMonitor();
+  EXPECT_TRUE(view.calls.empty());  // no poll yet
+  EXPECT_EQ(view.retryPauses, std::vector{kReadRetries.pause});
+
+  platform.Write(kEur, "-1,1,1,1,120.4");
+  view.RunRetries(cycle);
+  EXPECT_EQ(view.TakeCalls(), Calls{"poll on"});
+
+  // A poll whose second read fails reads both records again, so each shown is whole.
+  platform.Write(kGbp, "1,1,1,1,-3");
+  platform.Write(kEur, "1,1,1,1,7");
+  platform.Remove(kGbp);
+  cycle.CheckStatusTick();
+  EXPECT_EQ(view.calls.size(), 5u);  // EUR/USD's lights, then GBP/USD failed
+  platform.Write(kEur, "0,1,1,1,8");
+  platform.Write(kGbp, "1,1,1,0,-3");
+  view.TakeCalls();
+  view.RunRetries(cycle);
+  EXPECT_EQ(view.TakeCalls(),
+            (Calls{"EUR/USD 0 yellow", "EUR/USD 1 green", "EUR/USD 2 green", "EUR/USD 3 green",
+                   "EUR/USD 4 green", "GBP/USD 0 green", "GBP/USD 1 green", "GBP/USD 2 green",
+                   "GBP/USD 3 yellow", "GBP/USD 4 red", "Profit: ($3)", "repaint", "events"}));
+  EXPECT_TRUE(view.failures.empty());
+  EXPECT_EQ(platform.openFiles, 0);
+}
+
+TEST_F(MonitorCycleTest, AFaultThatStaysEndsTheProgramAfterTheLastTry) {
+  platform.Write(kEur, "1,1,1,1,5");
+  platform.Write(kGbp, "1,1,1,1,5");
+  cycle.StartMonitor();
+  platform.Write(kGbp, "1,x,1,1,5");
+  platform.opens = 0;
+  cycle.CheckStatusTick();
+  view.RunRetries(cycle);
+  EXPECT_EQ(view.failures,
+            Calls{"/data/StatusGBPUSD.csv: field 2 (A signal) is not a number: \"x\""});
+  EXPECT_EQ(platform.opens, 2 * kReadRetries.tries);  // both files, at every try
+  EXPECT_EQ(view.retryPauses,
+            std::vector(static_cast<std::size_t>(kReadRetries.tries - 1), kReadRetries.pause));
+  EXPECT_LE(kReadRetries.pause * (kReadRetries.tries - 1), std::chrono::seconds(1));
+}
+
+TEST_F(MonitorCycleTest, APollTickWhileAPollRunsOrWaitsToBeTriedAgainIsDropped) {
+  platform.Write(kEur, "1,1,1,1,5");
+  platform.Write(kGbp, "1,1,1,1,5");
+  cycle.StartMonitor();
+
+  int nestedOpens = -1;
+  view.duringEvents = [&] {
+    const int before = platform.opens;
+    cycle.CheckStatusTick();  // the next poll's tick, waiting when this one ends
+    nestedOpens = platform.opens - before;
+  };
+  cycle.CheckStatusTick();
+  EXPECT_EQ(nestedOpens, 0);
+  view.duringEvents = nullptr;
+
+  platform.Remove(kEur);
+  cycle.CheckStatusTick();
+  platform.opens = 0;
+  cycle.CheckStatusTick();
+  cycle.CheckStatusTick();
+  EXPECT_EQ(platform.opens, 0);
+  EXPECT_TRUE(view.failures.empty());
 }
 
 }  // namespace

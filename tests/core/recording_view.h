@@ -1,9 +1,12 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/monitor_cycle.h"
 #include "core/monitor_view.h"
 
 namespace kestrova::testing {
@@ -13,6 +16,11 @@ class RecordingView final : public MonitorView, public FailureHandler {
  public:
   std::vector<std::string> calls;
   std::vector<std::string> failures;
+  // The pauses asked of the retry timer, and whether its tick is still to come.
+  std::vector<std::chrono::milliseconds> retryPauses;
+  bool retryPending = false;
+  // What the window system delivers inside ProcessPendingEvents, if anything.
+  std::function<void()> duringEvents;
 
   void SetLightColour(PairCode pair, int index, LightColour colour) override {
     calls.push_back(std::string(PairName(pair)) + " " + std::to_string(index) + " " +
@@ -20,9 +28,21 @@ class RecordingView final : public MonitorView, public FailureHandler {
   }
   void SetProfitText(const std::string& text) override { calls.push_back(text); }
   void RepaintProfit() override { calls.push_back("repaint"); }
-  void ProcessPendingEvents() override { calls.push_back("events"); }
+  void ProcessPendingEvents() override {
+    calls.push_back("events");
+    if (duringEvents) duringEvents();
+  }
   void EnablePollTimer() override { calls.push_back("poll on"); }
+  void StartRetryTimer(std::chrono::milliseconds pause) override {
+    retryPauses.push_back(pause);
+    retryPending = true;
+  }
   void EndProgram(const std::string& message) override { failures.push_back(message); }
+
+  // Delivers the retry timer's ticks, as the window would, until no try is left to come.
+  void RunRetries(MonitorCycle& cycle) {
+    while (std::exchange(retryPending, false)) cycle.RetryTick();
+  }
 
   std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
 

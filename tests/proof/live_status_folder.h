@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -98,12 +99,14 @@ class CountingView final : public MonitorView, public FailureHandler {
   void RepaintProfit() override {}
   void ProcessPendingEvents() override {}
   void EnablePollTimer() override {}
+  void StartRetryTimer(std::chrono::milliseconds) override { ++retries; }
   void EndProgram(const std::string& message) override {
     if (failure.empty()) failure = message;
   }
 
   long long lightsSet = 0;
   long long profitTexts = 0;
+  long long retries = 0;
   std::string profitText;
   std::string failure;
 };

@@ -35,6 +35,6 @@ int main(int argc, char* argv[]) {
 
   frmMain.Load(cycle);
   if (failureHandler.HasEnded()) return EXIT_FAILURE;
-  frmMain.show();
+  frmMain.ShowWhenStarted();
   return application.exec();
 }

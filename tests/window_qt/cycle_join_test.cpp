@@ -101,6 +101,8 @@ TEST_F(CycleJoinTest, StartUpFailureShowsTheMessageStopsTheTimersAndEndsTheProgr
   platform.Remove(kEurFile);
   DismissNextMessage();
   window.Load(cycle);
+  window.ShowWhenStarted();
+  EXPECT_EQ(QApplication::exec(), EXIT_FAILURE);  // after the last try
 
   ASSERT_TRUE(message.shown);
   EXPECT_TRUE(failureHandler.HasEnded());
@@ -128,6 +130,29 @@ TEST_F(CycleJoinTest, TickFailureStopsBothTimersBeforeTheMessageThenEndsTheEvent
   EXPECT_FALSE(message.pollRunning);
   EXPECT_FALSE(message.onTopRunning);
   EXPECT_FALSE(probe.Timer(layout::kOnTopTimer).isActive());
+}
+
+// The event loop turns while a read waits to be tried again: the window is kept on top and
+// painted, and it is first shown when the start-up's last read succeeds.
+TEST_F(CycleJoinTest, AStartUpReadTriedAgainShowsTheWindowWhenItSucceeds) {
+  platform.Write(kGbpFile, "");  // emptied by its writer just now
+  window.Load(cycle);
+  window.ShowWhenStarted();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(probe.Timer(layout::kCheckStatusTimer).isActive());
+
+  int onTopTicks = 0;
+  QObject::connect(&probe.Timer(layout::kOnTopTimer), &QTimer::timeout, [&] { ++onTopTicks; });
+  QTimer::singleShot(kReadRetries.pause * 3 / 2,
+                     [this] { platform.Write(kGbpFile, "-1,1,1,1,-35.2\r\n"); });
+  QTimer::singleShot(kReadRetries.pause * 4, [] { QApplication::exit(0); });
+  EXPECT_EQ(QApplication::exec(), 0);
+
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(probe.Timer(layout::kCheckStatusTimer).isActive());
+  EXPECT_TRUE(cycle.IsPairReady(PairCode::GBP));
+  EXPECT_GT(onTopTicks, 0);
+  EXPECT_FALSE(failureHandler.HasEnded());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <stdexcept>
+#include <utility>
 
 #include "window/layout.h"
 #include "window/qt/qt_text.h"
@@ -65,16 +66,28 @@ MonitorWindow::MonitorWindow(const layout::TimerSpec& pollTimer) : QWidget(nullp
   tmrCheckStatus = MakeTimer(pollTimer, Qt::PreciseTimer, this);
   tmrOnTop = MakeTimer(layout::kOnTopTimer, Qt::CoarseTimer, this);
   connect(tmrOnTop, &QTimer::timeout, this, &MonitorWindow::OnTopTick);
+  retryTimer_ = new QTimer(this);
+  retryTimer_->setSingleShot(true);
 }
 
 void MonitorWindow::Load(MonitorCycle& cycle) {
   connect(tmrCheckStatus, &QTimer::timeout, this, [&cycle] { cycle.CheckStatusTick(); });
+  connect(retryTimer_, &QTimer::timeout, this, [&cycle] { cycle.RetryTick(); });
   cycle.StartMonitor();
+}
+
+void MonitorWindow::ShowWhenStarted() {
+  if (tmrCheckStatus->isActive()) {
+    show();
+  } else {
+    showWhenStarted_ = true;
+  }
 }
 
 void MonitorWindow::StopTimers() {
   tmrCheckStatus->stop();
   tmrOnTop->stop();
+  retryTimer_->stop();
 }
 
 void MonitorWindow::OnTopTick() {
@@ -101,6 +114,12 @@ void MonitorWindow::ProcessPendingEvents() {
 
 void MonitorWindow::EnablePollTimer() {
   tmrCheckStatus->start();
+  // The start-up sequence ends here.
+  if (std::exchange(showWhenStarted_, false)) show();
+}
+
+void MonitorWindow::StartRetryTimer(std::chrono::milliseconds pause) {
+  retryTimer_->start(pause);
 }
 
 void MonitorWindow::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <chrono>
 
 #include "core/monitor_cycle.h"
 #include "core/monitor_view.h"
@@ -24,8 +25,11 @@ class MonitorWindow : public QWidget, public MonitorView {
   explicit MonitorWindow(const layout::TimerSpec& pollTimer = layout::kCheckStatusTimer);
 
   // The window's load event, before it is first shown: each poll tick runs the cycle's
-  // CheckStatusTick from now on, and the cycle's start-up sequence runs.
+  // CheckStatusTick from now on, each retry tick its RetryTick, and the start-up sequence runs.
   void Load(MonitorCycle& cycle);
+  // Shows the window once the start-up sequence has finished: at once, or when a start-up read
+  // that is being tried again succeeds. A start-up that fails never shows it.
+  void ShowWhenStarted();
   // After a failure: no tick of either timer runs again.
   void StopTimers();
   // Puts the window back at the top of the above band, without moving, resizing or focusing it.
@@ -36,6 +40,7 @@ class MonitorWindow : public QWidget, public MonitorView {
   void RepaintProfit() override;
   void ProcessPendingEvents() override;
   void EnablePollTimer() override;
+  void StartRetryTimer(std::chrono::milliseconds pause) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -47,6 +52,8 @@ class MonitorWindow : public QWidget, public MonitorView {
   std::array<PairGroupBox*, 2> pairGroups_;
   QTimer* tmrCheckStatus;
   QTimer* tmrOnTop;
+  QTimer* retryTimer_;
+  bool showWhenStarted_ = false;
 };
 
 }  // namespace kestrova::qt

@@ -16,9 +16,11 @@ void ChooseWindowSystem() {
 }
 
 void SendQueuedRequests() {
-  // Only X queues this way; other platforms (offscreen in the tests) have nothing to send.
+  // Only X queues this way; other platforms have nothing to send. The offscreen platform of the
+  // tests answers as X but has no connection.
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 != nullptr) xcb_flush(x11->connection());
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection != nullptr) xcb_flush(connection);
 }
 
 }  // namespace kestrova::qt

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "core/win32_error.h"
 #include "window/layout.h"
@@ -19,6 +20,7 @@ constexpr DWORD kWindowExtendedStyle = 0;
 
 constexpr UINT_PTR kCheckStatusTimerId = 1;
 constexpr UINT_PTR kOnTopTimerId = 2;
+constexpr UINT_PTR kRetryTimerId = 3;
 
 // Control identifiers are the rows of the control table, counted from here.
 constexpr int kFirstControlId = 100;
@@ -190,6 +192,14 @@ void MonitorWindow::ResizeFrame(int dpi, const RECT* suggested) {
 }
 
 void MonitorWindow::Show(int showCommand) {
+  if (pollEnabled_) {
+    ShowNow(showCommand);
+  } else {
+    showWhenStarted_ = showCommand;
+  }
+}
+
+void MonitorWindow::ShowNow(int showCommand) {
   if (ended_ || Window() == nullptr) return;
   ::ShowWindow(Window(), showCommand);
   ::UpdateWindow(Window());
@@ -245,6 +255,17 @@ void MonitorWindow::EnablePollTimer() {
       0) {
     win32::ThrowLastError("the poll timer cannot be started");
   }
+  pollEnabled_ = true;
+  // The start-up sequence ends here.
+  if (const std::optional<int> showCommand = std::exchange(showWhenStarted_, std::nullopt)) {
+    ShowNow(*showCommand);
+  }
+}
+
+void MonitorWindow::StartRetryTimer(std::chrono::milliseconds pause) {
+  if (::SetTimer(Window(), kRetryTimerId, static_cast<UINT>(pause.count()), nullptr) == 0) {
+    win32::ThrowLastError("the retry timer cannot be started");
+  }
 }
 
 void MonitorWindow::EndProgram(const std::string& message) {
@@ -266,6 +287,7 @@ void MonitorWindow::StopTimers() {
   if (Window() == nullptr) return;
   ::KillTimer(Window(), kCheckStatusTimerId);
   ::KillTimer(Window(), kOnTopTimerId);
+  ::KillTimer(Window(), kRetryTimerId);
 }
 
 void MonitorWindow::Redraw(const layout::TwipRect& box, UINT flags) const {
@@ -327,6 +349,9 @@ LRESULT MonitorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
           OnTopTick();
         } else if (wParam == kCheckStatusTimerId && handlers_.checkStatusTick) {
           handlers_.checkStatusTick();
+        } else if (wParam == kRetryTimerId) {
+          ::KillTimer(Window(), kRetryTimerId);  // one tick only
+          if (handlers_.retryTick) handlers_.retryTick();
         }
         return 0;
       // The size comes from the layout for the new DPI, never from scaling the old size: that

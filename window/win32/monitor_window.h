@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <array>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/monitor_view.h"
@@ -24,6 +26,7 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>,
   struct Handlers {
     std::function<void()> load;             // once, after creation, before the window is shown
     std::function<void()> checkStatusTick;  // on every tick of tmrCheckStatus
+    std::function<void()> retryTick;        // on the one tick of the retry timer
   };
 
   // `iconResourceId` names the window's icon among the program's resources; 0 for none.
@@ -33,7 +36,8 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>,
   // Creates the window, hidden, with every control in its initial look, starts tmrOnTop, then
   // runs the load handler. Throws if the window system refuses any of it.
   void Create(Handlers handlers);
-  // Shows the window, unless a failure has already ended the program.
+  // Shows the window once the start-up sequence has finished: at once, or when a start-up read
+  // that is being tried again succeeds. A start-up that fails never shows it.
   void Show(int showCommand);
   // Delivers events until the window is closed; returns the program's exit status.
   int RunEventLoop();
@@ -46,6 +50,7 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>,
   void RepaintProfit() override;
   void ProcessPendingEvents() override;
   void EnablePollTimer() override;
+  void StartRetryTimer(std::chrono::milliseconds pause) override;
 
   // Stops both timers, shows the message, and closes the window; the event loop then ends with
   // kFailureExitStatus.
@@ -66,6 +71,7 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>,
   void Redraw(const PixelRect& box, UINT flags) const;
   LRESULT ColourStatic(HDC dc, HWND control) const;
   void StopTimers();
+  void ShowNow(int showCommand);
 
   HINSTANCE instance_;
   int iconResourceId_;
@@ -76,6 +82,8 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>,
   std::array<PixelRect, kControlCount> controlBoxes_{};  // as placed, in pixels
   std::array<HICON, 2> icons_{};                         // big and small, for the current DPI
   std::array<LightColour, kLightCount> lightColours_{};
+  bool pollEnabled_ = false;
+  std::optional<int> showWhenStarted_;
   bool ended_ = false;
   int exitStatus_ = 0;
   bool quitOnDestroy_ = true;  // false when the owner destroys the window
