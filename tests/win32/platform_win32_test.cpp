@@ -308,6 +308,21 @@ TEST_F(Win32PlatformTest, WriterChangesTheFileWhileItIsOpenForReading) {
   }
 }
 
+// While a poll holds the file, sharing it for reading, writing and deletion, a rename over it
+// is refused: the trading side must try its rename again.
+TEST_F(Win32PlatformTest, RenameOverTheFileWhileItIsOpenForReadingIsRefused) {
+  const fs::path status = Donnees() / L"StatusEURUSD.csv";
+  const fs::path fresh = Donnees() / L".StatusEURUSD.csv.tmp";
+  WriteFile(status, "0,0,0,0,0");
+  WriteFile(fresh, "1,1,1,1,1");
+  {
+    const std::unique_ptr<InputFile> reading = platform_->OpenForReading(Utf8Path(status));
+    EXPECT_FALSE(::MoveFileExW(fresh.c_str(), status.c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  }
+  EXPECT_TRUE(::MoveFileExW(fresh.c_str(), status.c_str(), MOVEFILE_REPLACE_EXISTING));
+}
+
 TEST_F(Win32PlatformTest, ReadsWhatTheWriterLeft) {
   const fs::path status = Donnees() / L"StatusEURUSD.csv";
   WriteFile(status, "0,0,0,0,0");
