@@ -16,15 +16,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Every program is one file that needs no DLL beyond those of Windows itself.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Every program is one file that needs no DLL beyond those of Windows itself, and says it is
+# aware of Remote Desktop sessions, so that the system adds none of its compatibility work.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--tsaware")
 
-# Release builds are as small as a plain Win32 program gets.
-set(size_flags "-Os -DNDEBUG -ffunction-sections -fdata-sections")
-set(CMAKE_C_FLAGS_RELEASE_INIT "${size_flags}")
-set(CMAKE_CXX_FLAGS_RELEASE_INIT "${size_flags}")
-set(CMAKE_C_FLAGS_MINSIZEREL_INIT "${size_flags}")
-set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "${size_flags}")
+# Release builds are as small as a plain Win32 program gets. The compile flags of a build type
+# are set in mingw-size-flags.cmake, read after CMake's own for the compiler: here CMake would
+# append its -O3 after them.
+set(CMAKE_USER_MAKE_RULES_OVERRIDE ${CMAKE_CURRENT_LIST_DIR}/mingw-size-flags.cmake)
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s -Wl,--gc-sections")
 set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-s -Wl,--gc-sections")
 
@@ -32,6 +31,8 @@ set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-s -Wl,--gc-sections")
 # one for each run), without Wine's debug chatter and without its Mono and Gecko installers.
 find_program(KESTROVA_WINE wine)
 if(KESTROVA_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-                                    ${KESTROVA_WINE})
+  # A UTF-8 locale of its own: without one (a fresh machine has no LANG) Wine reads the UTF-8
+  # file names of the tests wrongly.
+  set(CMAKE_CROSSCOMPILING_EMULATOR env LC_ALL=C.UTF-8 WINEDEBUG=-all
+                                    WINEDLLOVERRIDES=mscoree,mshtml= ${KESTROVA_WINE})
 endif()

@@ -52,6 +52,8 @@ class Platform {
   // the path, a StatusFileError when it cannot be opened for another reason.
   virtual std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const = 0;
   virtual RegionalSeparators Separators() const = 0;
+  // Text read from a file, such as a field, as UTF-8 for a message.
+  virtual std::string TextForMessage(const EncodedText& text) const = 0;
 };
 
 // The platform of the system the program was built for.

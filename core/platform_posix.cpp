@@ -135,6 +135,9 @@ class PosixPlatform final : public Platform {
 
   RegionalSeparators Separators() const override { return separators_; }
 
+  // File names and file contents are shown as the bytes they are.
+  std::string TextForMessage(const EncodedText& text) const override { return text.bytes; }
+
  private:
   RegionalSeparators separators_;
 };

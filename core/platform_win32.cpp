@@ -10,7 +10,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cwctype>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
@@ -18,47 +17,15 @@
 
 #include "core/platform.h"
 #include "core/status_file_error.h"
+#include "core/win32_error.h"
+#include "core/win32_long_path.h"
+#include "core/win32_text.h"
 
 namespace kestrova {
 namespace {
 
-std::wstring ToWide(const std::string& bytes, UINT codePage) {
-  if (bytes.empty()) return {};
-  const int size = static_cast<int>(bytes.size());
-  const int length = ::MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  ::MultiByteToWideChar(codePage, 0, bytes.data(), size, wide.data(), length);
-  return wide;
-}
-
-std::string ToUtf8(const std::wstring& wide) {
-  if (wide.empty()) return {};
-  const int size = static_cast<int>(wide.size());
-  const int length =
-      ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(length), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
-  return utf8;
-}
-
-std::wstring WidePath(const EncodedText& path) {
-  return ToWide(path.bytes, path.encoding == TextEncoding::Utf8 ? CP_UTF8 : CP_ACP);
-}
-
-// The system's own words for an error, in the user's language, without the final full stop.
-std::string SystemReason(DWORD error) {
-  wchar_t* text = nullptr;
-  const DWORD length = ::FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring reason = length > 0 ? std::wstring(text, length) : std::wstring();
-  ::LocalFree(text);
-  while (!reason.empty() && (std::iswspace(reason.back()) || reason.back() == L'.')) {
-    reason.pop_back();
-  }
-  if (reason.empty()) return "error " + std::to_string(error);
-  return ToUtf8(reason);
-}
+using win32::SystemReason;
+using win32::Utf8FromWide;
 
 bool IsFolder(const std::wstring& path) {
   const DWORD attributes = ::GetFileAttributesW(path.c_str());
@@ -67,16 +34,18 @@ bool IsFolder(const std::wstring& path) {
 
 class Win32InputFile final : public InputFile {
  public:
-  explicit Win32InputFile(const std::wstring& path) : path_(ToUtf8(path)) {
+  // `path` is shown in messages as the user wrote it, and opened in its long form.
+  explicit Win32InputFile(const std::wstring& path) : path_(Utf8FromWide(path)) {
     // No file's name holds a NUL; the system would read the name only up to it.
     if (path.find(L'\0') != std::wstring::npos) throw FileNotFoundError(path_);
+    const std::wstring longPath = win32::LongFullPath(path);
     // The trading side may rewrite, replace or delete the file while it is read here.
     handle_ = ::CreateFileW(
-        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+        longPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle_ == INVALID_HANDLE_VALUE) {
       const DWORD error = ::GetLastError();
-      if (IsFolder(path)) throw StatusFileError(path_, "is a folder, not a file");
+      if (IsFolder(longPath)) throw StatusFileError(path_, "is a folder, not a file");
       if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
         throw FileNotFoundError(path_);
       }
@@ -116,7 +85,7 @@ std::string LocaleText(LCTYPE item, const char* what) {
     throw std::runtime_error(std::string("the regional ") + what +
                              " is unknown: " + SystemReason(::GetLastError()));
   }
-  return ToUtf8(std::wstring(text, static_cast<std::size_t>(length - 1)));
+  return Utf8FromWide(std::wstring(text, static_cast<std::size_t>(length - 1)));
 }
 
 class Win32Platform final : public Platform {
@@ -138,19 +107,23 @@ class Win32Platform final : public Platform {
     }
     const std::size_t separator = path.find_last_of(L"\\/");
     path.resize(separator == std::wstring::npos ? 0 : separator);
-    return {ToUtf8(path), TextEncoding::Utf8};
+    return {Utf8FromWide(path), TextEncoding::Utf8};
   }
 
   char PathSeparator() const override { return '\\'; }
 
   std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
-    return std::make_unique<Win32InputFile>(WidePath(path));
+    return std::make_unique<Win32InputFile>(win32::WideFromText(path));
   }
 
   // Read afresh each time, so that a change in the regional settings shows at the next poll.
   RegionalSeparators Separators() const override {
     return {LocaleText(LOCALE_SDECIMAL, "decimal separator"),
             LocaleText(LOCALE_STHOUSAND, "thousands separator")};
+  }
+
+  std::string TextForMessage(const EncodedText& text) const override {
+    return Utf8FromWide(win32::WideFromText(text));
   }
 };
 

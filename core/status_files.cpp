@@ -53,29 +53,36 @@ std::string FieldLabel(std::size_t index) {
   return "field " + std::to_string(index + 1) + " (" + std::string(kRecordFields[index]) + ")";
 }
 
-double ToNumber(const FieldsRead& read, std::size_t index, const RegionalSeparators& separators) {
-  const std::string& text = read.values[index];
-  const std::optional<double> number = ParseNumber(text, separators.decimal);
+// A field as it stands in a message: in UTF-8 whatever the file's encoding, and cut short.
+std::string FieldForMessage(const Platform& platform, const FieldsRead& read, std::size_t index) {
+  return ForMessage(platform.TextForMessage({read.values[index], read.encoding}),
+                    kLongestFieldShown);
+}
+
+double ToNumber(const Platform& platform, const FieldsRead& read, std::size_t index,
+                const RegionalSeparators& separators) {
+  const std::optional<double> number = ParseNumber(read.values[index], separators.decimal);
   if (!number)
     throw StatusFileError(read.path, FieldLabel(index) + " is not a number: \"" +
-                                         ForMessage(text, kLongestFieldShown) + "\"");
+                                         FieldForMessage(platform, read, index) + "\"");
   return *number;
 }
 
-std::string OutOfRange(const FieldsRead& read, std::size_t index) {
-  return FieldLabel(index) +
-         " is out of range: " + ForMessage(read.values[index], kLongestFieldShown);
+std::string OutOfRange(const Platform& platform, const FieldsRead& read, std::size_t index) {
+  return FieldLabel(index) + " is out of range: " + FieldForMessage(platform, read, index);
 }
 
-Signal ToSignal(const FieldsRead& read, std::size_t index, const RegionalSeparators& separators) {
-  const std::optional<Signal> signal = RoundToSignal(ToNumber(read, index, separators));
-  if (!signal) throw StatusFileError(read.path, OutOfRange(read, index));
+Signal ToSignal(const Platform& platform, const FieldsRead& read, std::size_t index,
+                const RegionalSeparators& separators) {
+  const std::optional<Signal> signal = RoundToSignal(ToNumber(platform, read, index, separators));
+  if (!signal) throw StatusFileError(read.path, OutOfRange(platform, read, index));
   return *signal;
 }
 
-double ToProfit(const FieldsRead& read, std::size_t index, const RegionalSeparators& separators) {
-  const double profit = ToNumber(read, index, separators);
-  if (!std::isfinite(profit)) throw StatusFileError(read.path, OutOfRange(read, index));
+double ToProfit(const Platform& platform, const FieldsRead& read, std::size_t index,
+                const RegionalSeparators& separators) {
+  const double profit = ToNumber(platform, read, index, separators);
+  if (!std::isfinite(profit)) throw StatusFileError(read.path, OutOfRange(platform, read, index));
   return profit;
 }
 
@@ -123,11 +130,11 @@ StatusRecord ReadStatusRecord(const Platform& platform, const EncodedText& statu
                               PairCode code, const RegionalSeparators& separators) {
   const FieldsRead read = ReadFields(platform, StatusFilePath(statusFolder, code), kRecordFields);
   StatusRecord record;
-  record.m = ToSignal(read, 0, separators);
-  record.a = ToSignal(read, 1, separators);
-  record.v5 = ToSignal(read, 2, separators);
-  record.v3 = ToSignal(read, 3, separators);
-  record.profit = ToProfit(read, 4, separators);
+  record.m = ToSignal(platform, read, 0, separators);
+  record.a = ToSignal(platform, read, 1, separators);
+  record.v5 = ToSignal(platform, read, 2, separators);
+  record.v3 = ToSignal(platform, read, 3, separators);
+  record.profit = ToProfit(platform, read, 4, separators);
   return record;
 }
 

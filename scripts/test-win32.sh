@@ -7,6 +7,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake --preset win32
+# The size flags must not be overridden by CMake's own -O3 for Release.
+release_flags=$(sed -n 's/^CMAKE_CXX_FLAGS_RELEASE:STRING=//p' build-win32/CMakeCache.txt)
+case " $release_flags " in
+  *" -Os "*) case " $release_flags " in *" -O2 "* | *" -O3 "*) release_flags= ;; esac ;;
+  *) release_flags= ;;
+esac
+[ -n "$release_flags" ] || { echo "FAIL: Release does not compile with -Os alone (build-win32/CMakeCache.txt)" >&2; exit 1; }
+echo "ok: Release compiles with $release_flags"
 cmake --build --preset win32
 
 # What `cmake --install` gives, and the ZIP for the trader: one flat folder, its texts in CR LF.

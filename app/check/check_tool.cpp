@@ -21,6 +21,9 @@ class FolderOverride final : public Platform {
     return system_.OpenForReading(path);
   }
   RegionalSeparators Separators() const override { return system_.Separators(); }
+  std::string TextForMessage(const EncodedText& text) const override {
+    return system_.TextForMessage(text);
+  }
 
  private:
   const Platform& system_;

@@ -33,6 +33,7 @@ class FakePlatform final : public Platform {
   }
   char PathSeparator() const override { return '/'; }
   RegionalSeparators Separators() const override { return separators; }
+  std::string TextForMessage(const EncodedText& text) const override { return text.bytes; }
 
   std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
     const auto found = files.find(path.bytes);

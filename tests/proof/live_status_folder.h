@@ -67,6 +67,9 @@ class LiveStatusFolder {
       return system_->OpenForReading(path);
     }
     RegionalSeparators Separators() const override { return system_->Separators(); }
+    std::string TextForMessage(const EncodedText& text) const override {
+      return system_->TextForMessage(text);
+    }
 
    private:
     std::unique_ptr<kestrova::Platform> system_;

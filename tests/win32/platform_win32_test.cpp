@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,6 +14,8 @@
 #include "core/platform.h"
 #include "core/status_file_error.h"
 #include "core/status_files.h"
+#include "core/win32_error.h"
+#include "core/win32_long_path.h"
 
 namespace kestrova {
 namespace {
@@ -73,6 +77,9 @@ class PlatformWithFolder final : public Platform {
     return system_->OpenForReading(path);
   }
   RegionalSeparators Separators() const override { return system_->Separators(); }
+  std::string TextForMessage(const EncodedText& text) const override {
+    return system_->TextForMessage(text);
+  }
 
  private:
   fs::path folder_;
@@ -117,6 +124,7 @@ TEST_F(Win32PlatformTest, PathTxtNamesAFolderOutsideAsciiInEachEncoding) {
   };
   const Case cases[] = {
       {"ANSI", Ansi(folderLine)},
+      {"UTF-8 without mark, as Notepad saves it", Utf8(folderLine)},
       {"UTF-8 with mark", "\xEF\xBB\xBF" + Utf8(folderLine)},
       {"UTF-16LE with mark", Utf16LeWithMark(folderLine)},
   };
@@ -132,6 +140,97 @@ TEST_F(Win32PlatformTest, PathTxtNamesAFolderOutsideAsciiInEachEncoding) {
     const EncodedText folder = ReadStatusFolder(platform);
     EXPECT_TRUE(IsStatusReady(platform, folder, PairCode::EUR));
     EXPECT_EQ(ReadStatusRecord(platform, folder, PairCode::EUR, {".", ","}).v5, -1);
+  }
+}
+
+// What a failure message shows of a field is UTF-8, whichever encoding the file has.
+TEST_F(Win32PlatformTest, FieldInAMessageIsUtf8InEachEncoding) {
+  const std::wstring field = L"Donn\u00E9es";
+  const std::wstring record = field + L",0,0,0,0";
+  const struct {
+    const char* encoding;
+    std::optional<std::string> content;
+  } cases[] = {
+      {"ANSI", Ansi(record)},
+      {"UTF-8 without mark", Utf8(record)},
+      {"UTF-8 with mark", "\xEF\xBB\xBF" + Utf8(record)},
+      {"UTF-16LE with mark", Utf16LeWithMark(record)},
+  };
+  const EncodedText folder = Utf8Path(Donnees().wstring() + L"\\");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.encoding);
+    ASSERT_TRUE(test.content) << "the ANSI code page cannot spell the field";
+    WriteFile(Donnees() / L"StatusEURUSD.csv", *test.content);
+    try {
+      ReadStatusRecord(*platform_, folder, PairCode::EUR, {".", ","});
+      ADD_FAILURE() << "no failure";
+    } catch (const StatusFileError& failure) {
+      EXPECT_NE(std::string(failure.what()).find("is not a number: \"" + Utf8(field) + "\""),
+                std::string::npos)
+          << failure.what();
+    }
+  }
+}
+
+TEST(LongPathTest, LongFormOfEachKindOfPath) {
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"C:\\MT4\\files\\StatusEURUSD.csv", L"\\\\?\\C:\\MT4\\files\\StatusEURUSD.csv"},
+      {L"\\\\server\\share\\StatusEURUSD.csv", L"\\\\?\\UNC\\server\\share\\StatusEURUSD.csv"},
+      {L"\\\\?\\C:\\already\\long", L"\\\\?\\C:\\already\\long"},
+      {L"\\\\?\\UNC\\server\\share\\x", L"\\\\?\\UNC\\server\\share\\x"},
+      {L"\\\\.\\NUL", L"\\\\.\\NUL"},
+  };
+  for (const auto& [full, expected] : cases) {
+    EXPECT_EQ(win32::LongPathForm(full), expected) << Utf8(full);
+  }
+}
+
+// A path over MAX_PATH opens on real Windows only in its long form; Wine opens either, so here
+// the long form is shown to open what the user wrote, separators and dots as written, and the
+// message to keep the user's path.
+TEST_F(Win32PlatformTest, OpensLongAndUncleanPathsAndShowsThemAsWritten) {
+  fs::path deep = Donnees();
+  while (deep.wstring().size() < 300) deep /= L"dossier de donn\u00E9es";
+  fs::create_directories(deep);
+  WriteFile(deep / L"StatusEURUSD.csv", "1");
+  WriteFile(Donnees() / L"StatusEURUSD.csv", "2");
+
+  const std::wstring unclean = (Donnees() / L"sub").wstring() + L"\\..\\.\\StatusEURUSD.csv";
+  std::wstring slashed = (Donnees() / L"StatusEURUSD.csv").wstring();
+  std::replace(slashed.begin(), slashed.end(), L'\\', L'/');
+  const std::pair<std::wstring, std::string> opened[] = {
+      {(deep / L"StatusEURUSD.csv").wstring(), "1"},
+      {unclean, "2"},
+      {slashed, "2"},
+  };
+  for (const auto& [path, content] : opened) {
+    const auto file = platform_->OpenForReading(Utf8Path(path));
+    EXPECT_EQ(ReadAll(*file), content) << Utf8(path);
+    EXPECT_EQ(file->DisplayPath(), Utf8(path));
+  }
+  const fs::path missing = deep / L"StatusGBPUSD.csv";
+  EXPECT_EQ(FailureOpening(missing), Utf8(missing.wstring()) + ": file not found");
+
+  // Removed here, in long forms: the runtime's remove_all fails on paths this long.
+  EXPECT_TRUE(::DeleteFileW(win32::LongPathForm((deep / L"StatusEURUSD.csv").wstring()).c_str()));
+  for (; deep != Donnees(); deep = deep.parent_path()) {
+    EXPECT_TRUE(::RemoveDirectoryW(win32::LongPathForm(deep.wstring()).c_str())) << Utf8(deep);
+  }
+}
+
+// A failing Windows call is told in the system's wide-character words, in UTF-8.
+TEST(SystemReasonTest, FailureOfACallIsToldInTheSystemsWords) {
+  wchar_t text[256] = {};
+  const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, ERROR_ACCESS_DENIED, 0, text, 256, nullptr);
+  ASSERT_GT(length, 0u);
+  std::wstring words(text, length);
+  while (!words.empty() && (std::iswspace(words.back()) || words.back() == L'.')) words.pop_back();
+  try {
+    ::SetLastError(ERROR_ACCESS_DENIED);
+    win32::ThrowLastError("the timer cannot be started");
+  } catch (const std::runtime_error& failure) {
+    EXPECT_EQ(std::string(failure.what()), "the timer cannot be started: " + Utf8(words));
   }
 }
 
@@ -207,6 +306,21 @@ TEST_F(Win32PlatformTest, WriterChangesTheFileWhileItIsOpenForReading) {
     EXPECT_TRUE(writer.change(status)) << "error " << ::GetLastError();
     ReadAll(*reading);
   }
+}
+
+// While a poll holds the file, sharing it for reading, writing and deletion, a rename over it
+// is refused: the trading side must try its rename again.
+TEST_F(Win32PlatformTest, RenameOverTheFileWhileItIsOpenForReadingIsRefused) {
+  const fs::path status = Donnees() / L"StatusEURUSD.csv";
+  const fs::path fresh = Donnees() / L".StatusEURUSD.csv.tmp";
+  WriteFile(status, "0,0,0,0,0");
+  WriteFile(fresh, "1,1,1,1,1");
+  {
+    const std::unique_ptr<InputFile> reading = platform_->OpenForReading(Utf8Path(status));
+    EXPECT_FALSE(::MoveFileExW(fresh.c_str(), status.c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  }
+  EXPECT_TRUE(::MoveFileExW(fresh.c_str(), status.c_str(), MOVEFILE_REPLACE_EXISTING));
 }
 
 TEST_F(Win32PlatformTest, ReadsWhatTheWriterLeft) {

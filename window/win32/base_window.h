@@ -3,7 +3,8 @@
 #include <windows.h>
 
 #include <string>
-#include <system_error>
+
+#include "core/win32_error.h"
 
 namespace kestrova::win32 {
 
@@ -32,14 +33,12 @@ class BaseWindow {
     registered.lpfnWndProc = &BaseWindow::WindowProcedure;
     if (::GetClassInfoExW(registered.hInstance, registered.lpszClassName, &registered) == 0 &&
         ::RegisterClassExW(&registered) == 0) {
-      throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
-                              "the window class cannot be registered");
+      win32::ThrowLastError("the window class cannot be registered");
     }
     ::CreateWindowExW(extendedStyle, registered.lpszClassName, caption, style, x, y, width, height,
                       nullptr, nullptr, registered.hInstance, this);
     if (window_ == nullptr) {
-      throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
-                              "the window cannot be created");
+      win32::ThrowLastError("the window cannot be created");
     }
   }
 

@@ -65,4 +65,11 @@ PixelRect ToPixels(const layout::TwipRect& box, int dotsPerInch) {
           layout::TwipsToPixels(box.top + box.height, dotsPerInch)};
 }
 
+PixelRect FitForLine(const PixelRect& box, int lineHeight) {
+  const int extra = lineHeight - box.Height();
+  if (extra <= 0) return box;
+  const int top = box.top - extra / 2;
+  return {box.left, top, box.right, top + lineHeight};
+}
+
 }  // namespace kestrova::win32

@@ -53,4 +53,9 @@ struct PixelRect {
 };
 PixelRect ToPixels(const layout::TwipRect& box, int dotsPerInch);
 
+// A label's box, grown about its centre line when one line of its font (`lineHeight` pixels,
+// leading included) is taller, so that no part of a letter is cut: the 8-point profit line in
+// Segoe UI needs about 15 pixels at 96 DPI, and its box has 13.
+PixelRect FitForLine(const PixelRect& box, int lineHeight);
+
 }  // namespace kestrova::win32

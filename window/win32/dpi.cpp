@@ -17,6 +17,7 @@ Function* User32Function(const char* name) {
 using GetDpiForSystemFunction = UINT WINAPI();
 using GetDpiForWindowFunction = UINT WINAPI(HWND);
 using AdjustWindowRectExForDpiFunction = BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT);
+using GetSystemMetricsForDpiFunction = int WINAPI(int, UINT);
 
 int ScreenDpi() {
   const HDC screen = ::GetDC(nullptr);
@@ -37,17 +38,23 @@ int WindowDpi(HWND window) {
   return getDpiForWindow != nullptr ? static_cast<int>(getDpiForWindow(window)) : ScreenDpi();
 }
 
-SIZE FrameSizeForClient(int clientWidth, int clientHeight, DWORD style, DWORD extendedStyle,
-                        int dpi) {
+FrameMargins FrameMarginsForDpi(DWORD style, DWORD extendedStyle, int dpi) {
   static const auto adjustForDpi =
       User32Function<AdjustWindowRectExForDpiFunction>("AdjustWindowRectExForDpi");
-  RECT frame{0, 0, clientWidth, clientHeight};
+  RECT frame{0, 0, 0, 0};
   const BOOL adjusted =
       adjustForDpi != nullptr
           ? adjustForDpi(&frame, style, FALSE, extendedStyle, static_cast<UINT>(dpi))
           : ::AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
   if (!adjusted) throw std::runtime_error("the window's frame cannot be measured");
-  return {frame.right - frame.left, frame.bottom - frame.top};
+  return {-frame.left, -frame.top, frame.right, frame.bottom};
+}
+
+int SystemMetricForDpi(int metric, int dpi) {
+  static const auto getMetricForDpi =
+      User32Function<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");
+  return getMetricForDpi != nullptr ? getMetricForDpi(metric, static_cast<UINT>(dpi))
+                                    : ::GetSystemMetrics(metric);
 }
 
 LOGFONTW MessageFont(int pointSize, int dpi) {

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "window/win32/frame_size.h"
+
 namespace kestrova::win32 {
 
 inline constexpr int kDefaultDpi = USER_DEFAULT_SCREEN_DPI;
@@ -13,9 +15,11 @@ inline constexpr int kDefaultDpi = USER_DEFAULT_SCREEN_DPI;
 int SystemDpi();
 int WindowDpi(HWND window);
 
-// The outer size of a window whose client area is `clientWidth` x `clientHeight` pixels.
-SIZE FrameSizeForClient(int clientWidth, int clientHeight, DWORD style, DWORD extendedStyle,
-                        int dpi);
+// The frame around the client area of a window with these styles, at `dpi`.
+FrameMargins FrameMarginsForDpi(DWORD style, DWORD extendedStyle, int dpi);
+
+// A system metric (such as SM_CXSMICON) at `dpi`.
+int SystemMetricForDpi(int metric, int dpi);
 
 // The system's message font, at `dpi`, with the height of `pointSize` points.
 LOGFONTW MessageFont(int pointSize, int dpi);

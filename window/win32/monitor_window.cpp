@@ -2,9 +2,9 @@
 
 #include <exception>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
+#include "core/win32_error.h"
 #include "window/layout.h"
 #include "window/win32/dpi.h"
 #include "window/win32/failure_message.h"
@@ -28,10 +28,6 @@ constexpr int kFirstControlId = 100;
 constexpr COLORREF kLetterColour = RGB(0, 0, 0);  // the lights' colours are fixed, so is this
 
 static_assert((SWP_NOMOVE | SWP_NOSIZE) == 3);
-
-[[noreturn]] void ThrowLastError(const char* what) {
-  throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), what);
-}
 
 std::size_t LightRowIndex(PairCode pair, int index) {
   const auto& rows = LightRows();
@@ -58,6 +54,29 @@ HICON LoadIconSized(HINSTANCE instance, int resourceId, int widthMetric, int hei
                                          ::GetSystemMetrics(heightMetric), LR_SHARED));
 }
 
+// The icon in the size of `widthMetric` x `heightMetric` at `dpi`, from its own image of that
+// size where the icon has one. Not shared: a shared icon keeps the size it was first loaded in.
+HICON LoadIconForDpi(HINSTANCE instance, int resourceId, int widthMetric, int heightMetric,
+                     int dpi) {
+  const HANDLE icon =
+      ::LoadImageW(instance, MAKEINTRESOURCEW(resourceId), IMAGE_ICON,
+                   SystemMetricForDpi(widthMetric, dpi), SystemMetricForDpi(heightMetric, dpi), 0);
+  if (icon == nullptr) win32::ThrowLastError("the window's icon cannot be loaded");
+  return static_cast<HICON>(icon);
+}
+
+// The height of one line of `font`, internal leading included.
+int LineHeight(HWND window, HFONT font) {
+  const HDC dc = ::GetDC(window);
+  const HGDIOBJ previous = ::SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  const BOOL measured = ::GetTextMetricsW(dc, &metrics);
+  ::SelectObject(dc, previous);
+  ::ReleaseDC(window, dc);
+  if (!measured) throw std::runtime_error("the window's font cannot be measured");
+  return metrics.tmHeight;
+}
+
 }  // namespace
 
 MonitorWindow::MonitorWindow(HINSTANCE instance, int iconResourceId)
@@ -66,8 +85,14 @@ MonitorWindow::MonitorWindow(HINSTANCE instance, int iconResourceId)
 }
 
 MonitorWindow::~MonitorWindow() {
+  // Destroyed by its owner, on the way out or while an exception unwinds: a quit message now
+  // would end the failure message box at once, and any later event loop of this thread.
+  quitOnDestroy_ = false;
   if (Window() != nullptr) ::DestroyWindow(Window());
   if (font_ != nullptr) ::DeleteObject(font_);
+  for (const HICON icon : icons_) {
+    if (icon != nullptr) ::DestroyIcon(icon);
+  }
 }
 
 void MonitorWindow::Create(Handlers handlers) {
@@ -81,20 +106,19 @@ void MonitorWindow::Create(Handlers handlers) {
   windowClass.hIcon = LoadIconSized(instance_, iconResourceId_, SM_CXICON, SM_CYICON);
   windowClass.hIconSm = LoadIconSized(instance_, iconResourceId_, SM_CXSMICON, SM_CYSMICON);
 
-  // Sized for the DPI that new windows get; corrected below if the window's own differs.
-  const int creationDpi = SystemDpi();
-  const int clientWidth = layout::TwipsToPixels(layout::kMainWindow.clientWidth, creationDpi);
-  const int clientHeight = layout::TwipsToPixels(layout::kMainWindow.clientHeight, creationDpi);
-  const SIZE frame = FrameSizeForClient(clientWidth, clientHeight, kWindowStyle,
-                                        kWindowExtendedStyle, creationDpi);
+  // Sized for the DPI that new windows get; sized again for the window's own below, which
+  // differs when the window opens on a monitor of another DPI.
+  const PixelSize frame = FrameSizeForDpi(SystemDpi());
   const std::wstring caption = WideFromUtf8(layout::kMainWindow.caption);
   CreateBaseWindow(windowClass, caption.c_str(), kWindowStyle, kWindowExtendedStyle, CW_USEDEFAULT,
-                   CW_USEDEFAULT, frame.cx, frame.cy);
+                   CW_USEDEFAULT, frame.width, frame.height);
 
   CreateControls();
-  ApplyDpi(WindowDpi(Window()));
+  const int dpi = WindowDpi(Window());
+  ApplyDpi(dpi);
+  ResizeFrame(dpi, nullptr);
   if (::SetTimer(Window(), kOnTopTimerId, layout::kOnTopTimer.intervalMs, nullptr) == 0) {
-    ThrowLastError("the keep-on-top timer cannot be started");
+    win32::ThrowLastError("the keep-on-top timer cannot be started");
   }
 
   if (handlers_.load) handlers_.load();
@@ -109,7 +133,9 @@ void MonitorWindow::CreateControls() {
         0, 0, 0, 0, Window(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + static_cast<int>(row))),
         instance_, nullptr);
-    if (controls_[row] == nullptr) ThrowLastError("a control of the window cannot be created");
+    if (controls_[row] == nullptr) {
+      win32::ThrowLastError("a control of the window cannot be created");
+    }
   }
 }
 
@@ -119,15 +145,50 @@ void MonitorWindow::ApplyDpi(int dpi) {
   const HFONT font = ::CreateFontIndirectW(&fontSpec);
   if (font == nullptr) throw std::runtime_error("the window's font cannot be made");
 
+  const int lineHeight = LineHeight(Window(), font);
   const auto& rows = ControlRows();
   for (std::size_t row = 0; row < rows.size(); ++row) {
     const PixelRect box = ToPixels(rows[row].box, dpi);
-    ::MoveWindow(controls_[row], box.left, box.top, box.Width(), box.Height(), FALSE);
+    controlBoxes_[row] = rows[row].kind == ControlKind::Label ? FitForLine(box, lineHeight) : box;
+    const PixelRect& placed = controlBoxes_[row];
+    ::MoveWindow(controls_[row], placed.left, placed.top, placed.Width(), placed.Height(), FALSE);
     ::SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
   if (font_ != nullptr) ::DeleteObject(font_);
   font_ = font;
+  ApplyIcons(dpi);
   ::InvalidateRect(Window(), nullptr, TRUE);
+}
+
+void MonitorWindow::ApplyIcons(int dpi) {
+  if (iconResourceId_ == 0) return;
+  const std::array<HICON, 2> icons{
+      LoadIconForDpi(instance_, iconResourceId_, SM_CXICON, SM_CYICON, dpi),
+      LoadIconForDpi(instance_, iconResourceId_, SM_CXSMICON, SM_CYSMICON, dpi)};
+  ::SendMessageW(Window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons[0]));
+  ::SendMessageW(Window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons[1]));
+  for (const HICON icon : icons_) {
+    if (icon != nullptr) ::DestroyIcon(icon);
+  }
+  icons_ = icons;
+}
+
+PixelSize MonitorWindow::FrameSizeForDpi(int dpi) {
+  return MainFrameSize(dpi, FrameMarginsForDpi(kWindowStyle, kWindowExtendedStyle, dpi));
+}
+
+void MonitorWindow::ResizeFrame(int dpi, const RECT* suggested) {
+  const PixelSize size = FrameSizeForDpi(dpi);
+  RECT place{};
+  if (suggested != nullptr) {
+    place = *suggested;
+  } else if (!::GetWindowRect(Window(), &place)) {
+    win32::ThrowLastError("the window's place is unknown");
+  }
+  // MoveWindow, so that SetWindowPos stays the keep-on-top request alone.
+  if (!::MoveWindow(Window(), place.left, place.top, size.width, size.height, TRUE)) {
+    win32::ThrowLastError("the window cannot be sized for its DPI");
+  }
 }
 
 void MonitorWindow::Show(int showCommand) {
@@ -149,7 +210,7 @@ int MonitorWindow::RunEventLoop() {
   for (;;) {
     const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
     if (got == 0) return static_cast<int>(message.wParam);
-    if (got == -1) ThrowLastError("the window's events cannot be read");
+    if (got == -1) win32::ThrowLastError("the window's events cannot be read");
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }
@@ -169,12 +230,11 @@ void MonitorWindow::SetProfitText(const std::string& text) {
   const std::wstring wide = WideFromUtf8(text);
   ::SetWindowTextW(controls_[kProfitLabelRow], wide.c_str());
   // The label is transparent: what lay under the old text is painted again before the new.
-  Redraw(ControlRows()[kProfitLabelRow].box, RDW_INVALIDATE | RDW_ERASE);
+  Redraw(controlBoxes_[kProfitLabelRow], RDW_INVALIDATE | RDW_ERASE);
 }
 
 void MonitorWindow::RepaintProfit() {
-  Redraw(ControlRows()[kProfitLabelRow].box,
-         RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ERASENOW);
+  Redraw(controlBoxes_[kProfitLabelRow], RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ERASENOW);
 }
 
 void MonitorWindow::ProcessPendingEvents() {
@@ -193,7 +253,7 @@ void MonitorWindow::ProcessPendingEvents() {
 void MonitorWindow::EnablePollTimer() {
   if (::SetTimer(Window(), kCheckStatusTimerId, layout::kCheckStatusTimer.intervalMs, nullptr) ==
       0) {
-    ThrowLastError("the poll timer cannot be started");
+    win32::ThrowLastError("the poll timer cannot be started");
   }
   pollEnabled_ = true;
   // The start-up sequence ends here.
@@ -204,7 +264,7 @@ void MonitorWindow::EnablePollTimer() {
 
 void MonitorWindow::StartRetryTimer(std::chrono::milliseconds pause) {
   if (::SetTimer(Window(), kRetryTimerId, static_cast<UINT>(pause.count()), nullptr) == 0) {
-    ThrowLastError("the retry timer cannot be started");
+    win32::ThrowLastError("the retry timer cannot be started");
   }
 }
 
@@ -231,7 +291,10 @@ void MonitorWindow::StopTimers() {
 }
 
 void MonitorWindow::Redraw(const layout::TwipRect& box, UINT flags) const {
-  const PixelRect pixels = ToPixels(box, dpi_);
+  Redraw(ToPixels(box, dpi_), flags);
+}
+
+void MonitorWindow::Redraw(const PixelRect& pixels, UINT flags) const {
   const RECT area{pixels.left, pixels.top, pixels.right, pixels.bottom};
   ::RedrawWindow(Window(), &area, nullptr, flags | RDW_ALLCHILDREN);
 }
@@ -291,16 +354,22 @@ LRESULT MonitorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
           if (handlers_.retryTick) handlers_.retryTick();
         }
         return 0;
+      // The size comes from the layout for the new DPI, never from scaling the old size: that
+      // drifts by a pixel at each change (96 -> 120 -> 144 DPI gave 526 x 124, not 525 x 123).
+      case WM_GETDPISCALEDSIZE: {
+        const PixelSize size = FrameSizeForDpi(static_cast<int>(wParam));
+        *reinterpret_cast<SIZE*>(lParam) = {size.width, size.height};
+        return TRUE;
+      }
       case WM_DPICHANGED: {
-        ApplyDpi(HIWORD(wParam));
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        ::MoveWindow(Window(), suggested->left, suggested->top, suggested->right - suggested->left,
-                     suggested->bottom - suggested->top, TRUE);
+        const int dpi = HIWORD(wParam);
+        ApplyDpi(dpi);
+        ResizeFrame(dpi, reinterpret_cast<const RECT*>(lParam));
         return 0;
       }
       case WM_DESTROY:
         StopTimers();
-        ::PostQuitMessage(exitStatus_);
+        if (quitOnDestroy_) ::PostQuitMessage(exitStatus_);
         return 0;
       default:
         return ::DefWindowProcW(Window(), message, wParam, lParam);

@@ -11,6 +11,7 @@
 #include "core/monitor_view.h"
 #include "window/win32/base_window.h"
 #include "window/win32/control_rows.h"
+#include "window/win32/frame_size.h"
 
 namespace kestrova::win32 {
 
@@ -59,10 +60,15 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>,
 
  private:
   void CreateControls();
-  // Places every control and makes the fonts for the window's current DPI.
+  // Places every control and makes the fonts and icons for the window's current DPI.
   void ApplyDpi(int dpi);
+  void ApplyIcons(int dpi);
+  static PixelSize FrameSizeForDpi(int dpi);
+  // Sizes the frame for `dpi`, at the place `suggested` (or where it is, for nullptr).
+  void ResizeFrame(int dpi, const RECT* suggested);
   void PaintLights(HDC dc) const;
   void Redraw(const layout::TwipRect& box, UINT flags) const;
+  void Redraw(const PixelRect& box, UINT flags) const;
   LRESULT ColourStatic(HDC dc, HWND control) const;
   void StopTimers();
   void ShowNow(int showCommand);
@@ -73,11 +79,14 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>,
   int dpi_ = 0;
   HFONT font_ = nullptr;
   std::array<HWND, kControlCount> controls_{};
+  std::array<PixelRect, kControlCount> controlBoxes_{};  // as placed, in pixels
+  std::array<HICON, 2> icons_{};                         // big and small, for the current DPI
   std::array<LightColour, kLightCount> lightColours_{};
   bool pollEnabled_ = false;
   std::optional<int> showWhenStarted_;
   bool ended_ = false;
   int exitStatus_ = 0;
+  bool quitOnDestroy_ = true;  // false when the owner destroys the window
 };
 
 }  // namespace kestrova::win32

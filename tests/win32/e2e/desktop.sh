@@ -16,6 +16,8 @@ status_dir="$e2e_work/MT4 files"
 mkdir -p "$app_dir" "$status_dir"
 if [ -n "${KESTROVA_EXE:-}" ]; then cp "$KESTROVA_EXE" "$app_dir/kestrova.exe"; fi
 
+# Wine reads UTF-8 file names wrongly without a UTF-8 locale, which a fresh machine lacks.
+export LC_ALL=C.UTF-8
 export WINEPREFIX="$e2e_work/wineprefix"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEDEBUG=-all

@@ -22,6 +22,12 @@ check() {  # check EXE EXPECTED_FILE_TYPE
   else
     echo "ok: $(basename "$1") needs only $(tr '\n' ' ' <<<"$dlls")"
   fi
+  if grep -q 'TERMINAL_SERVICE_AWARE' <<<"$("$objdump" -p "$1")"; then
+    echo "ok: $(basename "$1") is aware of Remote Desktop sessions"
+  else
+    echo "FAIL: $(basename "$1") is not linked with --tsaware" >&2
+    status=1
+  fi
   echo "figure: $(basename "$1") is $(stat -c %s "$1") bytes"
 }
 

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# A trading side that locks each status file while it rewrites it in place (share mode 0,
+# CREATE_ALWAYS, held about a millisecond): the monitor's reads that it refuses are tried again.
+# 500 runs of kestrova-check.exe beside it all succeed and each shows whole records; kestrova.exe
+# beside it goes through three polls without ending.
+# shellcheck source=tests/win32/e2e/desktop.sh
+source "$(dirname "$0")/desktop.sh"
+runs=${EXCLUSIVE_WRITER_RUNS:-500}
+start_desktop
+start_wine
+write_path_txt
+cp "$KESTROVA_CHECK_EXE" "$app_dir/kestrova-check.exe"
+
+(exec wine "$EXCLUSIVE_WRITER_EXE" "$(winepath -w "$status_dir")\\" 600 >"$e2e_work/writer.log" 2>&1) &
+e2e_pids+=($!)
+deadline=$((SECONDS + 20))
+until [ -s "$status_dir/StatusEURUSD.csv" ] && [ -s "$status_dir/StatusGBPUSD.csv" ]; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the writer wrote no status files"
+  sleep 0.1
+done
+
+# One Windows command processor runs them all: a Wine start for each would take minutes.
+printf '%s\r\n' '@echo off' "for /L %%i in (1,1,$runs) do call :run %%i" 'exit /b 0' ':run' \
+  'kestrova-check.exe' 'if errorlevel 1 echo error: run %1 ended with %errorlevel%' 'exit /b 0' \
+  >"$app_dir/runs.cmd"
+(cd "$app_dir" && wine cmd /c runs.cmd >"$e2e_work/check.log" 2>&1) || true
+tr -d '\r' <"$e2e_work/check.log" >"$e2e_work/check.txt"
+if grep -q '^error' "$e2e_work/check.txt"; then
+  fail "kestrova-check.exe failed beside the writer: $(grep -m3 '^error' "$e2e_work/check.txt")"
+fi
+# Record n has all four signals (n % 3) - 1 and the profit 1000 + n (EUR/USD, the lower one).
+torn=$(awk '
+  BEGIN { look[-1] = "red red red red red"; look[1] = "green green green green green"
+          look[0] = "light-yellow light-yellow light-yellow light-yellow red" }
+  /^EUR\/USD lights: / { eur = substr($0, 17) }
+  /^GBP\/USD lights: / { gbp = substr($0, 17) }
+  /^Profit: / {
+    runs++
+    profit = substr($0, 10); gsub(/[$,]/, "", profit); n = profit - 1000
+    if (eur != look[n % 3 - 1] || (gbp != look[-1] && gbp != look[0] && gbp != look[1])) print
+    eur = gbp = ""
+  }
+  END { if (runs != '"$runs"') print "only " runs + 0 " runs showed a profit" }' "$e2e_work/check.txt")
+[ -z "$torn" ] || fail "records not whole: $torn"
+pass "$runs runs of kestrova-check.exe beside the locking writer, each with whole records"
+
+start_kestrova
+window=$(find_window 'MT4 - Kestrova') || fail "no window captioned \"MT4 - Kestrova\""
+sleep "${EXCLUSIVE_WRITER_WINDOW_SECONDS:-35}"  # three polls, 10 s apart
+kill -0 "$kestrova_pid" 2>/dev/null || { wait_kestrova; fail "kestrova.exe ended (status $kestrova_status) beside the writer"; }
+pass "kestrova.exe went through three polls beside the locking writer"
+wmctrl -i -c "$window"
+wait_kestrova
+[ "$kestrova_status" = 0 ] || fail "closed, kestrova.exe ended with status $kestrova_status"
+pass "closed with exit status 0"

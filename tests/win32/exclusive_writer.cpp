@@ -1,0 +1,52 @@
+// Stands in for a Windows trading side that rewrites its status files in place and locks each
+// one while it writes: CREATE_ALWAYS with share mode 0, about a millisecond held empty, one
+// record in one write, closed; both files in turn, again and again. Each record is whole and
+// tells itself apart by its profit: record n has the signals (n % 3) - 1 and the profit
+// 1000 + n in StatusEURUSD.csv, 100000 + n in StatusGBPUSD.csv.
+//   exclusive_writer FOLDER\ SECONDS
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+bool WriteRecord(const std::wstring& path, const std::string& record) {
+  const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  ::Sleep(1);
+  DWORD written = 0;
+  const bool wrote = ::WriteFile(file, record.data(), static_cast<DWORD>(record.size()), &written,
+                                 nullptr) &&
+                     written == record.size();
+  return ::CloseHandle(file) && wrote;
+}
+
+std::string Record(long long n, long long profitBase) {
+  const std::string signal = std::to_string(n % 3 - 1);
+  return signal + "," + signal + "," + signal + "," + signal + "," +
+         std::to_string(profitBase + n) + "\r\n";
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 3) {
+    std::fputs("usage: exclusive_writer FOLDER\\ SECONDS\n", stderr);
+    return 2;
+  }
+  const std::wstring folder = argv[1];
+  const ULONGLONG end = ::GetTickCount64() + 1000ULL * std::wcstoul(argv[2], nullptr, 10);
+  long long records = 0;
+  while (::GetTickCount64() < end) {
+    // A reader holding the file open refuses the writer now and then; the writer tries again.
+    if (WriteRecord(folder + L"StatusEURUSD.csv", Record(records, 1000)) &&
+        WriteRecord(folder + L"StatusGBPUSD.csv", Record(records, 100000))) {
+      ++records;
+    }
+  }
+  std::printf("%lld records written\n", records);
+  return 0;
+}
