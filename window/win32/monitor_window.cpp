@@ -62,7 +62,7 @@ HICON LoadIconSized(HINSTANCE instance, int resourceId, int widthMetric, int hei
 
 MonitorWindow::MonitorWindow(HINSTANCE instance, int iconResourceId)
     : instance_(instance), iconResourceId_(iconResourceId) {
-  lightColours_.fill(layout::kLook.initialLightColour);
+  lightColours_.fill(kInitialLightColour);
 }
 
 MonitorWindow::~MonitorWindow() {
