@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace kestrova {
 
@@ -20,5 +21,8 @@ constexpr int GreenOf(LightColour colour) {
 constexpr int BlueOf(LightColour colour) {
   return static_cast<int>((colour >> 16) & 0xFF);
 }
+
+// "red", "green" or "light-yellow"; any other colour as "#rrggbb".
+std::string ColourName(LightColour colour);
 
 }  // namespace kestrova

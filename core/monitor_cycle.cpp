@@ -1,7 +1,9 @@
 #include "core/monitor_cycle.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "core/profit_text.h"
@@ -80,43 +82,47 @@ void MonitorCycle::Run(Step step) {
 }
 
 void MonitorCycle::RunStartUp() {
-  strStatusFolder = ReadStatusFolder(platform_);
-  blnEURReady = IsStatusReady(platform_, strStatusFolder, PairCode::EUR);
-  blnGBPReady = IsStatusReady(platform_, strStatusFolder, PairCode::GBP);
+  statusFolder_ = ReadStatusFolder(platform_);
+  for (const PairRow& pair : kPairs) {
+    ready_[PairIndex(pair.code)] = IsStatusReady(platform_, statusFolder_, pair.code);
+  }
   view_.EnablePollTimer();
 }
 
 void MonitorCycle::RunPoll() {
-  if (!blnEURReady) blnEURReady = IsStatusReady(platform_, strStatusFolder, PairCode::EUR);
-  if (!blnGBPReady) blnGBPReady = IsStatusReady(platform_, strStatusFolder, PairCode::GBP);
-  if (blnEURReady && blnGBPReady) RefreshIndicators();
+  for (const PairRow& pair : kPairs) {
+    bool& ready = ready_[PairIndex(pair.code)];
+    if (!ready) ready = IsStatusReady(platform_, statusFolder_, pair.code);
+  }
+  if (std::ranges::all_of(ready_, std::identity())) RefreshIndicators();
 }
 
 bool MonitorCycle::IsPairReady(PairCode code) const {
-  return code == PairCode::EUR ? blnEURReady : blnGBPReady;
+  return ready_[PairIndex(code)];
 }
 
 void MonitorCycle::RefreshIndicators() {
   const RegionalSeparators separators = platform_.Separators();
-  const StatusRecord eur = ReadStatusRecord(platform_, strStatusFolder, PairCode::EUR, separators);
-  ShowRecord(PairCode::EUR, eur);
-  const StatusRecord gbp = ReadStatusRecord(platform_, strStatusFolder, PairCode::GBP, separators);
-  ShowRecord(PairCode::GBP, gbp);
+  std::optional<double> lowestProfit;
+  for (const PairRow& pair : kPairs) {
+    const StatusRecord record = ReadStatusRecord(platform_, statusFolder_, pair.code, separators);
+    ShowRecord(pair.code, record);
+    if (!lowestProfit || record.profit < *lowestProfit) lowestProfit = record.profit;
+  }
 
-  const double profitShown = gbp.profit < eur.profit ? gbp.profit : eur.profit;
-  view_.SetProfitText(ProfitLine(profitShown, separators.thousands));
+  view_.SetProfitText(ProfitLine(*lowestProfit, separators.thousands));
   view_.RepaintProfit();
   view_.ProcessPendingEvents();
 }
 
 void MonitorCycle::ShowRecord(PairCode code, const StatusRecord& record) {
-  const std::array<Signal, 4> ownLights{record.m, record.a, record.v5, record.v3};
-  for (int index = 0; index < 4; ++index) {
+  const std::array<Signal, kCombinedLightIndex> ownLights{record.m, record.a, record.v5, record.v3};
+  for (int index = 0; index < kCombinedLightIndex; ++index) {
     if (const std::optional<LightColour> colour = SignalColour(ownLights[index])) {
       view_.SetLightColour(code, index, *colour);
     }
   }
-  view_.SetLightColour(code, 4, CombinedLight(record.a, record.v5, record.v3));
+  view_.SetLightColour(code, kCombinedLightIndex, CombinedLight(record.a, record.v5, record.v3));
 }
 
 }  // namespace kestrova

@@ -16,6 +16,10 @@ std::optional<LightColour> SignalColour(Signal signal);
 // The "T" light: green when A, V5 and V3 are all positive.
 LightColour CombinedLight(Signal a, Signal v5, Signal v3);
 
+// The poll timer's interval: CheckStatusTick comes this often, the first time one interval after
+// StartMonitor enables the poll.
+inline constexpr std::chrono::milliseconds kPollInterval{10000};
+
 // A writer that empties a status file and writes it again, or holds it open without sharing,
 // makes a read fail for a moment. A step whose read fails runs again after each of these
 // pauses in turn before the failure policy applies: seven tries within 0.8 s. The pauses grow,
@@ -31,7 +35,7 @@ class MonitorCycle {
  public:
   MonitorCycle(const Platform& platform, MonitorView& view, FailureHandler& failureHandler);
 
-  // Once, before the window is first shown: reads Path.txt, tests both pairs, enables the poll.
+  // Once, before the window is first shown: reads Path.txt, tests every pair, enables the poll.
   void StartMonitor();
   // On every tick of the poll timer. A tick that comes while a poll runs or waits to be tried
   // again is dropped; the next regular one runs.
@@ -57,9 +61,10 @@ class MonitorCycle {
   MonitorView& view_;
   FailureHandler& failureHandler_;
 
-  EncodedText strStatusFolder;
-  bool blnEURReady = false;
-  bool blnGBPReady = false;
+  EncodedText statusFolder_;
+  // By the pair's index in kPairs: whether its status file has shown a first field. A pair
+  // once ready is never tested again.
+  std::array<bool, kPairs.size()> ready_{};
 
   bool running_ = false;
   std::optional<Step> retryStep_;

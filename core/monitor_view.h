@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 
 #include "core/light_colour.h"
@@ -8,12 +9,21 @@
 
 namespace kestrova {
 
+// Each pair has five lights, by index: M, A, V5 and V3, each showing its own signal, then T,
+// the combined light.
+inline constexpr std::size_t kLightsPerPair = 5;
+inline constexpr int kCombinedLightIndex = 4;
+static_assert(kCombinedLightIndex == kLightsPerPair - 1);
+
+// The colour of every light from the window's creation until the monitor cycle first sets it.
+inline constexpr LightColour kInitialLightColour = kLightYellow;
+
 // What the monitor cycle needs from the window. The window carries these out; tests record them.
 class MonitorView {
  public:
   virtual ~MonitorView() = default;
 
-  // Sets the fill of light `index` (0..4) of `pair`.
+  // Sets the fill of light `index` (0 to kLightsPerPair - 1) of `pair`.
   virtual void SetLightColour(PairCode pair, int index, LightColour colour) = 0;
   // Replaces the text of the profit line.
   virtual void SetProfitText(const std::string& text) = 0;

@@ -46,7 +46,7 @@ FieldsRead ReadFields(const Platform& platform, const EncodedText& path,
 }
 
 EncodedText StatusFilePath(const EncodedText& statusFolder, PairCode code) {
-  return {statusFolder.bytes + StatusFileName(code), statusFolder.encoding};
+  return {statusFolder.bytes + std::string(PairOf(code).statusFileName), statusFolder.encoding};
 }
 
 std::string FieldLabel(std::size_t index) {
@@ -87,10 +87,6 @@ double ToProfit(const Platform& platform, const FieldsRead& read, std::size_t in
 }
 
 }  // namespace
-
-std::string StatusFileName(PairCode code) {
-  return "Status" + std::string(PairCodeText(code)) + "USD.csv";
-}
 
 EncodedText PathFileIn(const Platform& platform, const EncodedText& folder) {
   return {folder.bytes + platform.PathSeparator() + std::string(kPathFileName), folder.encoding};

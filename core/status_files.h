@@ -34,7 +34,4 @@ bool IsStatusReady(const Platform& platform, const EncodedText& statusFolder, Pa
 StatusRecord ReadStatusRecord(const Platform& platform, const EncodedText& statusFolder,
                               PairCode code, const RegionalSeparators& separators);
 
-// "Status" + code + "USD.csv".
-std::string StatusFileName(PairCode code);
-
 }  // namespace kestrova

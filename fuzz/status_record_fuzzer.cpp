@@ -20,8 +20,8 @@
 #include "core/status_files.h"
 #include "fuzz/property.h"
 #include "fuzz/reference_model.h"
-#include "tests/core/fake_platform.h"
-#include "tests/core/recording_view.h"
+#include "testing/fake_platform.h"
+#include "testing/recording_view.h"
 
 namespace kestrova::fuzz {
 namespace {

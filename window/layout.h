@@ -3,11 +3,22 @@
 // The look of the monitor window, for every window system: each control with its kind, box,
 // text and alignment, in twips (1440 to the inch, 15 to a pixel at 96 dots per inch).
 // Change the window's look here; the Qt and Win32 windows both build from these tables.
+//
+// The names (frmMain, Frame1, Label11, shEURUSD, tmrCheckStatus, ...) are the window's control
+// names, those of the form the window was first drawn as. Some numbers are missing (there is no
+// Frame2, Label5 or Label7 to Label10) because those controls were removed from that form; the
+// names of the ones left were kept, so that each control is found by the name it always had.
+//
+// A pair's name and status file come from the pair table (core/pair_code.h); each pair there
+// has a group here, in the same order.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "core/light_colour.h"
+#include "core/monitor_cycle.h"
+#include "core/monitor_view.h"
 #include "core/pair_code.h"
 
 namespace kestrova::layout {
@@ -45,14 +56,14 @@ struct LightSpec {
   TwipRect box;
 };
 
+// A pair's group box, captioned with the pair's name.
 struct PairGroupSpec {
   PairCode pair;
   std::string_view name;       // the group box
-  std::string_view caption;    // the group box's caption
   std::string_view lightName;  // the array of lights, by index
   TwipRect box;
-  std::array<LightSpec, 5> lights;   // by index: M, A, V5, V3, T
-  std::array<LabelSpec, 5> letters;  // over the light of the same index
+  std::array<LightSpec, kLightsPerPair> lights;   // by index: M, A, V5, V3, T
+  std::array<LabelSpec, kLightsPerPair> letters;  // over the light of the same index
 };
 
 struct TimerSpec {
@@ -61,8 +72,8 @@ struct TimerSpec {
   bool enabledAtCreation;
 };
 
+// A light's first colour is the monitor's (kInitialLightColour), not a matter of look.
 struct LookSpec {
-  LightColour initialLightColour;
   int letterPointSize;       // letters, group captions and the profit line
   int roundedCornerTwips;    // corner radius of the rounded-square light
   LightColour lightOutline;  // thin outline around every light
@@ -74,10 +85,10 @@ inline constexpr WindowSpec kMainWindow{"frmMain", "MT4 - Kestrova", 5250, 1230}
 inline constexpr LabelSpec kProfitLabel{
     "lblProfit", "Profit:  N/A", {1560, 120, 1875, 195}, Alignment::Centre};
 
-inline constexpr std::array<PairGroupSpec, 2> kPairGroups{{
+// By the pair's index in kPairs.
+inline constexpr std::array<PairGroupSpec, kPairs.size()> kPairGroups{{
     {PairCode::EUR,
      "Frame1",
-     "EUR/USD",
      "shEURUSD",
      {120, 360, 2535, 735},
      {{{LightShape::Circle, {120, 240, 375, 375}},
@@ -92,7 +103,6 @@ inline constexpr std::array<PairGroupSpec, 2> kPairGroups{{
        {"Label15", "T", {2115, 330, 105, 195}, Alignment::Left}}}},
     {PairCode::GBP,
      "Frame3",
-     "GBP/USD",
      "shGBPUSD",
      {2640, 360, 2535, 735},
      {{{LightShape::Circle, {60, 240, 495, 375}},
@@ -107,15 +117,25 @@ inline constexpr std::array<PairGroupSpec, 2> kPairGroups{{
        {"Label6", "T", {2100, 330, 135, 195}, Alignment::Centre}}}},
 }};
 
-inline constexpr TimerSpec kCheckStatusTimer{"tmrCheckStatus", 10000, false};
+inline constexpr TimerSpec kCheckStatusTimer{"tmrCheckStatus",
+                                             static_cast<int>(kPollInterval.count()), false};
 inline constexpr TimerSpec kOnTopTimer{"tmrOnTop", 100, true};
 
-inline constexpr LookSpec kLook{kLightYellow, 8, 75, 0x000000, 15};
+inline constexpr LookSpec kLook{8, 75, 0x000000, 15};
 
 // The group of a pair.
 constexpr const PairGroupSpec& PairGroup(PairCode pair) {
-  return kPairGroups[pair == PairCode::EUR ? 0 : 1];
+  return kPairGroups[PairIndex(pair)];
 }
+
+static_assert(
+    [] {
+      for (std::size_t row = 0; row < kPairGroups.size(); ++row) {
+        if (kPairGroups[row].pair != kPairs[row].code) return false;
+      }
+      return true;
+    }(),
+    "each pair's group is at the pair's index in kPairs");
 
 // Twips to pixels at `dotsPerInch`, rounded to the nearest pixel.
 constexpr int TwipsToPixels(int twips, int dotsPerInch) {

@@ -5,30 +5,10 @@
 
 #include "app/check/text_view.h"
 #include "core/monitor_cycle.h"
+#include "core/platform_with_folder.h"
 
 namespace kestrova {
 namespace {
-
-// The system's platform with Path.txt looked up in another folder.
-class FolderOverride final : public Platform {
- public:
-  FolderOverride(const Platform& system, EncodedText folder)
-      : system_(system), folder_(std::move(folder)) {}
-
-  EncodedText ExecutableFolder() const override { return folder_; }
-  char PathSeparator() const override { return system_.PathSeparator(); }
-  std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
-    return system_.OpenForReading(path);
-  }
-  RegionalSeparators Separators() const override { return system_.Separators(); }
-  std::string TextForMessage(const EncodedText& text) const override {
-    return system_.TextForMessage(text);
-  }
-
- private:
-  const Platform& system_;
-  EncodedText folder_;
-};
 
 class RecordedFailure final : public FailureHandler {
  public:
@@ -53,9 +33,9 @@ void RunRetries(MonitorCycle& cycle, TextView& view) {
 
 int RunCheckTool(const Platform& platform, const std::optional<EncodedText>& folder,
                  std::ostream& out, std::ostream& err) {
-  const std::optional<FolderOverride> override =
-      folder ? std::optional<FolderOverride>(std::in_place, platform, *folder) : std::nullopt;
-  const Platform& used = override ? static_cast<const Platform&>(*override) : platform;
+  const std::optional<PlatformWithFolder> withFolder =
+      folder ? std::optional<PlatformWithFolder>(std::in_place, platform, *folder) : std::nullopt;
+  const Platform& used = withFolder ? static_cast<const Platform&>(*withFolder) : platform;
 
   TextView view;
   RecordedFailure failure;
@@ -72,8 +52,8 @@ int RunCheckTool(const Platform& platform, const std::optional<EncodedText>& fol
   }
 
   std::ostringstream shown;
-  for (PairCode pair : kPairs) {
-    shown << PairName(pair) << ": " << (cycle.IsPairReady(pair) ? "ready" : "not ready") << '\n';
+  for (const PairRow& pair : kPairs) {
+    shown << pair.name << ": " << (cycle.IsPairReady(pair.code) ? "ready" : "not ready") << '\n';
   }
   if (view.Refreshed()) view.PrintDisplay(shown);
   out << shown.str();

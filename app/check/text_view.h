@@ -29,16 +29,15 @@ class TextView final : public MonitorView {
   }
 
   bool Refreshed() const { return refreshed_; }
-  // "EUR/USD lights: green light-yellow red green red", both pairs, then "Profit: ($35)".
+  // "EUR/USD lights: green light-yellow red green red", each pair, then "Profit: ($35)".
   void PrintDisplay(std::ostream& out) const;
 
  private:
-  std::array<std::array<LightColour, 5>, 2> lights_{};
+  // By the pair's index in kPairs, then by the light's index.
+  std::array<std::array<LightColour, kLightsPerPair>, kPairs.size()> lights_{};
   std::string profitText_;
   bool refreshed_ = false;
   std::optional<std::chrono::milliseconds> retryPause_;
 };
-
-std::string ColourName(LightColour colour);
 
 }  // namespace kestrova

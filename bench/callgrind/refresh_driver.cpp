@@ -10,8 +10,9 @@
 #include "core/monitor_cycle.h"
 #include "core/profit_text.h"
 #include "core/status_files.h"
-#include "tests/core/fake_platform.h"
-#include "tests/proof/live_status_folder.h"
+#include "testing/counting_view.h"
+#include "testing/fake_platform.h"
+#include "testing/live_status_folder.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr const char* kEur = "1,0,-1,1,250.75\r\n";
 constexpr const char* kGbp = "-1,1,1,1,-35.2\r\n";
 
 int Refreshes(const kestrova::Platform& platform, long n) {
-  kestrova::proof::CountingView view;
+  kestrova::testing::CountingView view;
   kestrova::MonitorCycle cycle(platform, view, view);
   cycle.StartMonitor();
   for (long i = 0; i < n; ++i) cycle.CheckStatusTick();
@@ -33,7 +34,7 @@ int Refreshes(const kestrova::Platform& platform, long n) {
 }
 
 int RecordReads(PairCode code, long n) {
-  const kestrova::proof::LiveStatusFolder folder("kestrova-callgrind");
+  const kestrova::testing::LiveStatusFolder folder("kestrova-callgrind");
   // The same line in both files; only the tail differs.
   folder.WriteInPlace(PairCode::EUR, kEur);
   folder.WriteInPlace(PairCode::GBP, kEur);
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
   const std::string mode = argc == 3 ? argv[1] : "";
   const long n = argc == 3 ? std::atol(argv[2]) : 0;
   if (mode == "refresh") {
-    const kestrova::proof::LiveStatusFolder folder("kestrova-callgrind");
+    const kestrova::testing::LiveStatusFolder folder("kestrova-callgrind");
     folder.WriteInPlace(PairCode::EUR, kEur);
     folder.WriteInPlace(PairCode::GBP, kGbp);
     return Refreshes(folder.ProgramPlatform(), n);

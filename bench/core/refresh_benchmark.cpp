@@ -5,8 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "core/monitor_cycle.h"
-#include "tests/core/fake_platform.h"
-#include "tests/proof/live_status_folder.h"
+#include "testing/counting_view.h"
+#include "testing/fake_platform.h"
+#include "testing/live_status_folder.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr const char* kEur = "1,0,-1,1,250.75\r\n";
 constexpr const char* kGbp = "-1,1,1,1,-35.2\r\n";
 
 void Ticks(benchmark::State& state, const kestrova::Platform& platform) {
-  kestrova::proof::CountingView view;
+  kestrova::testing::CountingView view;
   MonitorCycle cycle(platform, view, view);
   cycle.StartMonitor();
   for (auto _ : state) cycle.CheckStatusTick();
@@ -27,7 +28,7 @@ void Ticks(benchmark::State& state, const kestrova::Platform& platform) {
 }
 
 void BM_RefreshIndicators(benchmark::State& state) {
-  const kestrova::proof::LiveStatusFolder folder("kestrova-bench-refresh");
+  const kestrova::testing::LiveStatusFolder folder("kestrova-bench-refresh");
   folder.WriteInPlace(PairCode::EUR, kEur);
   folder.WriteInPlace(PairCode::GBP, kGbp);
   Ticks(state, folder.ProgramPlatform());

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_platform.h"
+#include "testing/fake_platform.h"
 
 namespace kestrova {
 namespace {

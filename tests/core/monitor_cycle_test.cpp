@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <numeric>
 #include <string>
 #include <vector>
 
-#include "fake_platform.h"
-#include "recording_view.h"
+#include "testing/fake_platform.h"
+#include "testing/recording_view.h"
 
 namespace kestrova {
 namespace {
@@ -17,6 +18,19 @@ using Calls = std::vector<std::string>;
 
 constexpr const char* kEur = "/data/StatusEURUSD.csv";
 constexpr const char* kGbp = "/data/StatusGBPUSD.csv";
+
+// The profit line of one whole refresh: every light of every pair set, then the profit line, its
+// repaint and the pending events. Anything else is reported as not a whole refresh.
+std::string ProfitLineOfWholeRefresh(const Calls& calls) {
+  const std::size_t profit = kPairs.size() * kLightsPerPair;  // where the profit line stands
+  if (calls.size() == profit + 3 && calls[profit + 1] == "repaint" &&
+      calls[profit + 2] == "events") {
+    return calls[profit];
+  }
+  std::string all = "not a whole refresh:";
+  for (const std::string& call : calls) all += "\n  " + call;
+  return all;
+}
 
 class MonitorCycleTest : public ::testing::Test {
  protected:
@@ -48,10 +62,10 @@ TEST_F(MonitorCycleTest, BothReadyAtStartUpFirstRefreshAtTheFirstTick) {
   EXPECT_TRUE(cycle.IsPairReady(PairCode::EUR) && cycle.IsPairReady(PairCode::GBP));
 
   cycle.CheckStatusTick();
-  EXPECT_EQ(view.TakeCalls(),
-            (Calls{"EUR/USD 0 red", "EUR/USD 1 green", "EUR/USD 2 green", "EUR/USD 3 green",
-                   "EUR/USD 4 green", "GBP/USD 0 green", "GBP/USD 1 green", "GBP/USD 2 green",
-                   "GBP/USD 3 yellow", "GBP/USD 4 red", "Profit: ($35)", "repaint", "events"}));
+  EXPECT_EQ(view.TakeCalls(), (Calls{"EUR/USD 0 red", "EUR/USD 1 green", "EUR/USD 2 green",
+                                     "EUR/USD 3 green", "EUR/USD 4 green", "GBP/USD 0 green",
+                                     "GBP/USD 1 green", "GBP/USD 2 green", "GBP/USD 3 light-yellow",
+                                     "GBP/USD 4 red", "Profit: ($35)", "repaint", "events"}));
   EXPECT_TRUE(view.failures.empty());
   EXPECT_EQ(platform.openFiles, 0);
 }
@@ -81,8 +95,7 @@ TEST_F(MonitorCycleTest, PairReadyAtTheFifthTickRefreshesAtThatTick) {
   platform.Write(kGbp, "0,0,0,0,7");
   cycle.CheckStatusTick();
   EXPECT_TRUE(cycle.IsPairReady(PairCode::GBP));
-  EXPECT_EQ(view.calls.size(), 13u);
-  EXPECT_EQ(view.calls[10], "Profit: $5");
+  EXPECT_EQ(ProfitLineOfWholeRefresh(view.calls), "Profit: $5");
 
   // Ready is never tested again: a blank first field now fails the refresh on the M signal.
   platform.Write(kEur, "\n1,1,1,1,5");
@@ -120,8 +133,7 @@ TEST_F(MonitorCycleTest, ShowsTheLowerProfit) {
     platform.Write(kGbp, std::string("1,1,1,1,") + gbpProfit);
     view.TakeCalls();
     cycle.CheckStatusTick();
-    ASSERT_EQ(view.calls.size(), 13u);
-    EXPECT_EQ(view.calls[10], line);
+    EXPECT_EQ(ProfitLineOfWholeRefresh(view.calls), line);
   }
 }
 
@@ -132,8 +144,7 @@ TEST_F(MonitorCycleTest, RegionalSeparatorsReadAndGroupNumbers) {
   cycle.StartMonitor();
   view.TakeCalls();
   cycle.CheckStatusTick();
-  ASSERT_EQ(view.calls.size(), 13u);
-  EXPECT_EQ(view.calls[10], "Profit: $1.235");
+  EXPECT_EQ(ProfitLineOfWholeRefresh(view.calls), "Profit: $1.235");
 }
 
 TEST_F(MonitorCycleTest, RegionWithoutThousandsSeparatorShowsTheDigitsUngrouped) {
@@ -143,14 +154,12 @@ TEST_F(MonitorCycleTest, RegionWithoutThousandsSeparatorShowsTheDigitsUngrouped)
   cycle.StartMonitor();
   view.TakeCalls();
   cycle.CheckStatusTick();
-  ASSERT_EQ(view.calls.size(), 13u);
-  EXPECT_EQ(view.calls[10], "Profit: $1235");
+  EXPECT_EQ(ProfitLineOfWholeRefresh(view.calls), "Profit: $1235");
 
   platform.Write(kEur, "1,0,-1,1,\"-1234567,89\"");
   view.TakeCalls();
   cycle.CheckStatusTick();
-  ASSERT_EQ(view.calls.size(), 13u);
-  EXPECT_EQ(view.calls[10], "Profit: ($1234568)");
+  EXPECT_EQ(ProfitLineOfWholeRefresh(view.calls), "Profit: ($1234568)");
 }
 
 TEST_F(MonitorCycleTest, GbpFailureComesAfterEveryEurLightIsSet) {
@@ -160,7 +169,7 @@ TEST_F(MonitorCycleTest, GbpFailureComesAfterEveryEurLightIsSet) {
   platform.Write(kGbp, "1,1,1,1");
   view.TakeCalls();
   cycle.CheckStatusTick();
-  EXPECT_EQ(view.calls.size(), 5u);
+  EXPECT_EQ(view.calls.size(), kLightsPerPair);
   view.RunRetries(cycle);
   EXPECT_EQ(view.failures, Calls{"/data/StatusGBPUSD.csv: the file ended before field 5 (profit)"});
 }
@@ -215,15 +224,15 @@ TEST_F(MonitorCycleTest, AReadThatFailsForAMomentIsTriedAgainAfterAPause) {
   platform.Write(kEur, "1,1,1,1,7");
   platform.Remove(kGbp);
   cycle.CheckStatusTick();
-  EXPECT_EQ(view.calls.size(), 5u);  // EUR/USD's lights, then GBP/USD failed
+  EXPECT_EQ(view.calls.size(), kLightsPerPair);  // EUR/USD's lights, then GBP/USD failed
   platform.Write(kEur, "0,1,1,1,8");
   platform.Write(kGbp, "1,1,1,0,-3");
   view.TakeCalls();
   view.RunRetries(cycle);
-  EXPECT_EQ(view.TakeCalls(),
-            (Calls{"EUR/USD 0 yellow", "EUR/USD 1 green", "EUR/USD 2 green", "EUR/USD 3 green",
-                   "EUR/USD 4 green", "GBP/USD 0 green", "GBP/USD 1 green", "GBP/USD 2 green",
-                   "GBP/USD 3 yellow", "GBP/USD 4 red", "Profit: ($3)", "repaint", "events"}));
+  EXPECT_EQ(view.TakeCalls(), (Calls{"EUR/USD 0 light-yellow", "EUR/USD 1 green", "EUR/USD 2 green",
+                                     "EUR/USD 3 green", "EUR/USD 4 green", "GBP/USD 0 green",
+                                     "GBP/USD 1 green", "GBP/USD 2 green", "GBP/USD 3 light-yellow",
+                                     "GBP/USD 4 red", "Profit: ($3)", "repaint", "events"}));
   EXPECT_TRUE(view.failures.empty());
   EXPECT_EQ(platform.openFiles, 0);
 }

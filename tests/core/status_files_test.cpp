@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/status_file_error.h"
-#include "fake_platform.h"
+#include "testing/fake_platform.h"
 
 namespace kestrova {
 namespace {

@@ -44,6 +44,15 @@ fail() {
 
 note() { echo "$*"; }
 
+# The monitor's poll interval in milliseconds, as the program built beside it prints it.
+poll_interval_ms() {
+  : "${KESTROVA_POLL_INTERVAL:?KESTROVA_POLL_INTERVAL must name the built poll_interval program}"
+  local interval
+  interval=$("$KESTROVA_POLL_INTERVAL") || fail "poll_interval did not run"
+  [[ "$interval" =~ ^[1-9][0-9]*$ ]] || fail "poll_interval printed '$interval'"
+  echo "$interval"
+}
+
 # Milliseconds on the clock, and since an earlier reading.
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 ms_since() { echo $(($(now_ms) - $1)); }

@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "core/monitor_cycle.h"
-#include "tests/proof/live_status_folder.h"
+#include "testing/counting_view.h"
+#include "testing/live_status_folder.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KESTROVA_SANITIZED 1
@@ -28,6 +29,9 @@
 
 namespace kestrova::proof {
 namespace {
+
+using testing::CountingView;
+using testing::LiveStatusFolder;
 
 constexpr long long kTicksBetweenRewrites = 1000;
 constexpr long long kResidentGrowthAllowed = 512 * 1024;
@@ -101,10 +105,10 @@ int Soak(long long ticks) {
     if (tick % kTicksBetweenRewrites == 0) {
       shown = (shown + 1) % rotation.size();
       const bool replace = (tick / kTicksBetweenRewrites) % 2 == 0;
-      for (PairCode pair : kPairs) {
+      for (const PairRow& pair : kPairs) {
         const std::string& content =
-            pair == PairCode::EUR ? rotation[shown].eur : rotation[shown].gbp;
-        replace ? folder.Replace(pair, content) : folder.WriteInPlace(pair, content);
+            pair.code == PairCode::EUR ? rotation[shown].eur : rotation[shown].gbp;
+        replace ? folder.Replace(pair.code, content) : folder.WriteInPlace(pair.code, content);
       }
       expectedLine = rotation[shown].profitLine;
     }

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "core/monitor_cycle.h"
-#include "tests/core/fake_platform.h"
+#include "testing/fake_platform.h"
 #include "window/qt/message_box_failure_handler.h"
 #include "window_probe.h"
 

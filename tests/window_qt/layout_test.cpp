@@ -2,8 +2,8 @@
 // few pixel figures that the twip boxes come to at 96 dots per inch.
 #include <gtest/gtest.h>
 
-#include "window/qt/pair_group_box.h"
-#include "window/qt/twips.h"
+#include <array>
+
 #include "window_probe.h"
 
 namespace kestrova::qt {
@@ -49,22 +49,46 @@ TEST_F(LayoutTest, GroupBoxesOverlapByOnePixelAndCarryThePairNames) {
   EXPECT_EQ(eur.geometry().intersected(gbp.geometry()).width(), 1);
 }
 
-TEST_F(LayoutTest, EveryLightAndLetterSitsInItsGroupAtItsBox) {
-  for (const layout::PairGroupSpec& group : layout::kPairGroups) {
-    for (int index = 0; index < 5; ++index) {
-      SCOPED_TRACE(std::string(group.name) + " light " + std::to_string(index));
-      const auto slot = static_cast<std::size_t>(index);
-      const LightWidget& light = probe.Light(group.pair, index);
-      const QLabel& letter = probe.Letter(group.pair, index);
-      const layout::LabelSpec& letterSpec = group.letters[slot];
+// Each light and its letter as they come out at 96 dots per inch, in their group box.
+struct LightAndLetter {
+  QRect light;
+  const char* letter;
+  QRect letterBox;
+  Qt::Alignment alignment;
+};
+struct PairLights {
+  PairCode pair;
+  std::array<LightAndLetter, kLightsPerPair> lights;
+};
+const PairLights kExpectedLights[] = {
+    {PairCode::EUR,
+     {{{QRect(8, 16, 25, 25), "M", QRect(16, 22, 9, 13), Qt::AlignLeft},
+       {QRect(40, 16, 25, 25), "A", QRect(49, 22, 7, 13), Qt::AlignLeft},
+       {QRect(64, 16, 33, 25), "V5", QRect(74, 22, 13, 13), Qt::AlignLeft},
+       {QRect(96, 16, 33, 25), "V3", QRect(106, 22, 13, 13), Qt::AlignLeft},
+       {QRect(128, 16, 33, 25), "T", QRect(141, 22, 7, 13), Qt::AlignLeft}}}},
+    {PairCode::GBP,
+     {{{QRect(4, 16, 33, 25), "M", QRect(16, 22, 9, 13), Qt::AlignLeft},
+       {QRect(32, 16, 33, 25), "A", QRect(45, 22, 7, 13), Qt::AlignLeft},
+       {QRect(64, 16, 33, 25), "V5", QRect(74, 22, 13, 13), Qt::AlignLeft},
+       {QRect(96, 16, 33, 25), "V3", QRect(106, 22, 13, 13), Qt::AlignLeft},
+       {QRect(128, 16, 33, 25), "T", QRect(140, 22, 9, 13), Qt::AlignHCenter}}}},
+};
 
-      EXPECT_EQ(light.parentWidget(), &probe.Group(group.pair));
-      EXPECT_EQ(light.geometry(), ToDips(group.lights[slot].box));
-      EXPECT_EQ(letter.parentWidget(), &probe.Group(group.pair));
-      EXPECT_EQ(letter.geometry(), ToDips(letterSpec.box));
-      EXPECT_EQ(letter.text(), ToQString(letterSpec.text));
-      EXPECT_EQ(letter.alignment() & Qt::AlignHorizontal_Mask,
-                LabelAlignment(letterSpec.alignment) & Qt::AlignHorizontal_Mask);
+TEST_F(LayoutTest, EveryLightAndLetterSitsInItsGroupAtItsPixels) {
+  for (const PairLights& pair : kExpectedLights) {
+    for (int index = 0; index < static_cast<int>(kLightsPerPair); ++index) {
+      const LightAndLetter& expected = pair.lights[static_cast<std::size_t>(index)];
+      SCOPED_TRACE(std::string(PairName(pair.pair)) + " " + expected.letter);
+      const LightWidget& light = probe.Light(pair.pair, index);
+      const QLabel& letter = probe.Letter(pair.pair, index);
+
+      EXPECT_EQ(light.parentWidget(), &probe.Group(pair.pair));
+      EXPECT_EQ(light.geometry(), expected.light);
+      EXPECT_EQ(letter.parentWidget(), &probe.Group(pair.pair));
+      EXPECT_EQ(letter.geometry(), expected.letterBox);
+      EXPECT_EQ(letter.text(), expected.letter);
+      EXPECT_EQ(letter.alignment() & Qt::AlignHorizontal_Mask, expected.alignment);
       EXPECT_FALSE(letter.autoFillBackground());
       // Letters are centred on their lights, both ways, to the half pixel.
       EXPECT_EQ(2 * letter.x() + letter.width(), 2 * light.x() + light.width());
@@ -73,26 +97,10 @@ TEST_F(LayoutTest, EveryLightAndLetterSitsInItsGroupAtItsBox) {
   }
 }
 
-TEST_F(LayoutTest, LettersReadMAV5V3TAndOnlyTheLastGbpLetterIsCentred) {
-  const QStringList expected{"M", "A", "V5", "V3", "T"};
-  for (PairCode pair : kPairs) {
-    for (int index = 0; index < 5; ++index) {
-      const QLabel& letter = probe.Letter(pair, index);
-      EXPECT_EQ(letter.text(), expected[index]);
-      const bool centred = pair == PairCode::GBP && index == 4;
-      EXPECT_EQ(letter.alignment() & Qt::AlignHorizontal_Mask,
-                centred ? Qt::AlignHCenter : Qt::AlignLeft)
-          << letter.objectName().toStdString();
-    }
-  }
-  EXPECT_EQ(probe.Letter(PairCode::GBP, 4).geometry(), QRect(140, 22, 9, 13));
-  EXPECT_EQ(probe.Light(PairCode::GBP, 0).geometry(), QRect(4, 16, 33, 25));
-}
-
-TEST_F(LayoutTest, TimersHaveTheirIntervalsAndOnlyTheOnTopTimerRunsFromCreation) {
+// The poll timer's interval is checked where it starts, in monitor_view_test.cpp.
+TEST_F(LayoutTest, OnlyTheOnTopTimerRunsFromCreation) {
   const QTimer& poll = probe.Timer(layout::kCheckStatusTimer);
   const QTimer& onTop = probe.Timer(layout::kOnTopTimer);
-  EXPECT_EQ(poll.interval(), 10000);
   EXPECT_FALSE(poll.isActive());
   EXPECT_EQ(onTop.interval(), 100);
   EXPECT_TRUE(onTop.isActive());

@@ -9,6 +9,7 @@
 namespace kestrova::qt {
 namespace {
 
+using testing::AccessibleName;
 using testing::ToQColor;
 using testing::WindowProbe;
 
@@ -24,12 +25,15 @@ class LookTest : public ::testing::Test {
   QColor Background() const { return snapshot.pixelColor(1, 1); }
 };
 
-TEST_F(LookTest, AllTenLightsStartLightYellow) {
-  for (PairCode pair : kPairs) {
-    for (int index = 0; index < 5; ++index) {
-      EXPECT_EQ(probe.FillColour(snapshot, pair, index), QColor(255, 255, 192))
-          << PairName(pair) << " light " << index;
-      EXPECT_EQ(probe.Light(pair, index).Colour(), kLightYellow);
+TEST_F(LookTest, EveryLightStartsLightYellowAndIsNamedSo) {
+  const QStringList letters{"M", "A", "V5", "V3", "T"};
+  for (const PairRow& pair : kPairs) {
+    for (int index = 0; index < static_cast<int>(kLightsPerPair); ++index) {
+      SCOPED_TRACE(std::string(pair.name) + " light " + std::to_string(index));
+      EXPECT_EQ(probe.FillColour(snapshot, pair.code, index), QColor(255, 255, 192));
+      EXPECT_EQ(probe.Light(pair.code, index).Colour(), kLightYellow);
+      EXPECT_EQ(AccessibleName(probe.Light(pair.code, index)),
+                QStringLiteral("%1 %2: light-yellow").arg(ToQString(pair.name), letters[index]));
     }
   }
 }
@@ -38,8 +42,9 @@ TEST_F(LookTest, AllTenLightsStartLightYellow) {
 // bare, the rounded square fills them all but the last few pixels.
 TEST_F(LookTest, LightsAreCirclesAndARoundedSquareCentredInTheirBoxes) {
   const QColor fill = ToQColor(kLightYellow);
-  for (PairCode pair : kPairs) {
-    for (int index = 0; index < 5; ++index) {
+  for (const PairRow& row : kPairs) {
+    const PairCode pair = row.code;
+    for (int index = 0; index < static_cast<int>(kLightsPerPair); ++index) {
       SCOPED_TRACE(std::string(PairName(pair)) + " light " + std::to_string(index));
       const LightWidget& light = probe.Light(pair, index);
       const int left = (light.width() - 25) / 2;  // the shape's square in the box
@@ -82,8 +87,9 @@ TEST_F(LookTest, LightEdgesAreAntiAliased) {
 }
 
 TEST_F(LookTest, LettersAreDrawnOverTheirLightsWhichShowAroundThem) {
-  for (PairCode pair : kPairs) {
-    for (int index = 0; index < 5; ++index) {
+  for (const PairRow& row : kPairs) {
+    const PairCode pair = row.code;
+    for (int index = 0; index < static_cast<int>(kLightsPerPair); ++index) {
       const QLabel& letter = probe.Letter(pair, index);
       const QRect box(letter.mapTo(&window, QPoint(0, 0)), letter.size());
       int fillPixels = 0;

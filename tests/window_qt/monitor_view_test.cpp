@@ -10,6 +10,7 @@
 namespace kestrova::qt {
 namespace {
 
+using testing::AccessibleName;
 using testing::ToQColor;
 using testing::WindowProbe;
 
@@ -19,11 +20,6 @@ class MonitorViewTest : public ::testing::Test {
   WindowProbe probe{window};
   MonitorView& view = window;
 };
-
-QString AccessibleName(QObject& object) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&object);
-  return accessible == nullptr ? QString() : accessible->text(QAccessible::Name);
-}
 
 // Counts the paints a widget receives.
 class PaintCounter : public QObject {
@@ -49,7 +45,7 @@ TEST_F(MonitorViewTest, SetLightColourFillsOnlyThatLightAndNamesItsColour) {
       {PairCode::EUR, 2, kGreen, "EUR/USD V5: green"},
       {PairCode::GBP, 1, kRed, "GBP/USD A: red"},
       {PairCode::GBP, 4, kGreen, "GBP/USD T: green"},
-      {PairCode::EUR, 0, kLightYellow, "EUR/USD M: light yellow"},
+      {PairCode::EUR, 0, kLightYellow, "EUR/USD M: light-yellow"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.accessibleName);
@@ -67,11 +63,6 @@ TEST_F(MonitorViewTest, SetLightColourFillsOnlyThatLightAndNamesItsColour) {
     EXPECT_EQ(probe.FillColour(snapshot, PairCode::EUR, untouched), ToQColor(kLightYellow));
   }
   EXPECT_EQ(probe.FillColour(snapshot, PairCode::GBP, 0), ToQColor(kLightYellow));
-}
-
-TEST_F(MonitorViewTest, LightsStartNamedLightYellow) {
-  EXPECT_EQ(AccessibleName(probe.Light(PairCode::EUR, 3)), "EUR/USD V3: light yellow");
-  EXPECT_EQ(AccessibleName(probe.Light(PairCode::GBP, 0)), "GBP/USD M: light yellow");
 }
 
 TEST_F(MonitorViewTest, SetProfitTextKeepsTheLabelsBoxAndExposesTheText) {
@@ -105,12 +96,13 @@ TEST_F(MonitorViewTest, ProcessPendingEventsHandlesWhatIsWaiting) {
   EXPECT_TRUE(handled);
 }
 
-TEST_F(MonitorViewTest, EnablePollTimerStartsTheTenSecondPoll) {
+TEST_F(MonitorViewTest, EnablePollTimerStartsThePollAtTheCyclesInterval) {
   QTimer& poll = probe.Timer(layout::kCheckStatusTimer);
   view.EnablePollTimer();
   EXPECT_TRUE(poll.isActive());
-  EXPECT_EQ(poll.interval(), 10000);
-  EXPECT_GT(poll.remainingTime(), 9000) << "the first tick comes one interval later";
+  EXPECT_EQ(poll.intervalAsDuration(), kPollInterval);
+  EXPECT_GT(poll.remainingTimeAsDuration(), kPollInterval * 9 / 10)
+      << "the first tick comes one interval later";
 }
 
 }  // namespace

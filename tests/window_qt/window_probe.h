@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QGroupBox>
 #include <QImage>
@@ -55,6 +56,11 @@ class WindowProbe {
  private:
   MonitorWindow& window_;
 };
+
+inline QString AccessibleName(QObject& object) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&object);
+  return accessible == nullptr ? QString() : accessible->text(QAccessible::Name);
+}
 
 inline QColor ToQColor(LightColour colour) {
   return {RedOf(colour), GreenOf(colour), BlueOf(colour)};

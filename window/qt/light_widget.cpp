@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "core/monitor_view.h"
 #include "window/qt/qt_text.h"
 #include "window/qt/twips.h"
 
@@ -16,26 +17,13 @@ QColor ToQColor(LightColour colour) {
 
 }  // namespace
 
-QString ColourWord(LightColour colour) {
-  switch (colour) {
-    case kRed:
-      return QStringLiteral("red");
-    case kGreen:
-      return QStringLiteral("green");
-    case kLightYellow:
-      return QStringLiteral("light yellow");
-    default:
-      return ToQColor(colour).name().toUpper();
-  }
-}
-
 LightWidget::LightWidget(const layout::LightSpec& row, std::string_view pairName,
                          std::string_view letter, QWidget* parent)
     : QWidget(parent),
       shape_(row.shape),
       pairName_(ToQString(pairName)),
       letter_(ToQString(letter)),
-      colour_(layout::kLook.initialLightColour) {
+      colour_(kInitialLightColour) {
   setGeometry(ToDips(row.box));
   UpdateAccessibleName();
 }
@@ -48,7 +36,8 @@ void LightWidget::SetColour(LightColour colour) {
 }
 
 void LightWidget::UpdateAccessibleName() {
-  setAccessibleName(QStringLiteral("%1 %2: %3").arg(pairName_, letter_, ColourWord(colour_)));
+  setAccessibleName(
+      QStringLiteral("%1 %2: %3").arg(pairName_, letter_, ToQString(ColourName(colour_))));
 }
 
 void LightWidget::paintEvent(QPaintEvent*) {

@@ -8,11 +8,9 @@
 
 namespace kestrova::qt {
 
-// "red", "green" or "light yellow"; any other colour as "#RRGGBB".
-QString ColourWord(LightColour colour);
-
 // One coloured light: a circle or rounded square, as wide as the smaller side of its box and
-// centred in it, filled with the light's colour.
+// centred in it, filled with the light's colour, and named "EUR/USD M: green" for assistive
+// technology.
 class LightWidget : public QWidget {
   Q_OBJECT
 

@@ -23,10 +23,11 @@ constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Q
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
 
-QTimer* MakeTimer(const layout::TimerSpec& row, Qt::TimerType type, QObject* parent) {
+QTimer* MakeTimer(const layout::TimerSpec& row, std::chrono::milliseconds interval,
+                  Qt::TimerType type, QObject* parent) {
   auto* timer = new QTimer(parent);
   timer->setObjectName(ToQString(row.name));
-  timer->setInterval(row.intervalMs);
+  timer->setInterval(interval);
   timer->setTimerType(type);
   if (row.enabledAtCreation) timer->start();
   return timer;
@@ -44,7 +45,8 @@ void UseClassicStyle(QWidget& window) {
 
 }  // namespace
 
-MonitorWindow::MonitorWindow(const layout::TimerSpec& pollTimer) : QWidget(nullptr, kFrameFlags) {
+MonitorWindow::MonitorWindow(std::chrono::milliseconds pollInterval)
+    : QWidget(nullptr, kFrameFlags) {
   const layout::WindowSpec& row = layout::kMainWindow;
   setObjectName(ToQString(row.name));
   setWindowTitle(ToQString(row.caption));
@@ -63,8 +65,10 @@ MonitorWindow::MonitorWindow(const layout::TimerSpec& pollTimer) : QWidget(nullp
   UseClassicStyle(*this);
 
   // A coarse timer may tick up to half a second early or late at the poll's interval.
-  tmrCheckStatus = MakeTimer(pollTimer, Qt::PreciseTimer, this);
-  tmrOnTop = MakeTimer(layout::kOnTopTimer, Qt::CoarseTimer, this);
+  tmrCheckStatus = MakeTimer(layout::kCheckStatusTimer, pollInterval, Qt::PreciseTimer, this);
+  tmrOnTop =
+      MakeTimer(layout::kOnTopTimer, std::chrono::milliseconds(layout::kOnTopTimer.intervalMs),
+                Qt::CoarseTimer, this);
   connect(tmrOnTop, &QTimer::timeout, this, &MonitorWindow::OnTopTick);
   retryTimer_ = new QTimer(this);
   retryTimer_->setSingleShot(true);
@@ -129,7 +133,7 @@ void MonitorWindow::closeEvent(QCloseEvent* event) {
 }
 
 PairGroupBox& MonitorWindow::Group(PairCode pair) {
-  return *pairGroups_[pair == PairCode::EUR ? 0 : 1];
+  return *pairGroups_[PairIndex(pair)];
 }
 
 }  // namespace kestrova::qt

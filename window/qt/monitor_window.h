@@ -14,15 +14,15 @@ class QTimer;
 
 namespace kestrova::qt {
 
-// frmMain: the profit line above the two pairs' lights, kept above all other windows. It
+// frmMain: the profit line above each pair's lights, kept above all other windows. It
 // carries out the monitor cycle's view operations; the cycle holds all the state.
 class MonitorWindow : public QWidget, public MonitorView {
   Q_OBJECT
 
  public:
-  // `pollTimer` is for test programs that need many polls in a short run; the monitor itself
-  // always polls by the layout's tmrCheckStatus.
-  explicit MonitorWindow(const layout::TimerSpec& pollTimer = layout::kCheckStatusTimer);
+  // tmrCheckStatus ticks every `pollInterval`: the monitor cycle's kPollInterval, or a shorter
+  // one in test programs that need many polls in a short run.
+  explicit MonitorWindow(std::chrono::milliseconds pollInterval = kPollInterval);
 
   // The window's load event, before it is first shown: each poll tick runs the cycle's
   // CheckStatusTick from now on, each retry tick its RetryTick, and the start-up sequence runs.
@@ -49,7 +49,7 @@ class MonitorWindow : public QWidget, public MonitorView {
   PairGroupBox& Group(PairCode pair);
 
   QLabel* lblProfit;
-  std::array<PairGroupBox*, 2> pairGroups_;
+  std::array<PairGroupBox*, kPairs.size()> pairGroups_;  // by the pair's index in kPairs
   QTimer* tmrCheckStatus;
   QTimer* tmrOnTop;
   QTimer* retryTimer_;

@@ -25,7 +25,7 @@ QLabel* MakeLabel(const layout::LabelSpec& row, QWidget* parent) {
 }
 
 PairGroupBox::PairGroupBox(const layout::PairGroupSpec& row, QWidget* parent)
-    : QGroupBox(ToQString(row.caption), parent) {
+    : QGroupBox(ToQString(PairName(row.pair)), parent) {
   setObjectName(ToQString(row.name));
   setGeometry(ToDips(row.box));
   for (std::size_t index = 0; index < lights_.size(); ++index) {

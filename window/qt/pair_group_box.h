@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/light_colour.h"
+#include "core/monitor_view.h"
 #include "window/layout.h"
 #include "window/qt/light_widget.h"
 
@@ -21,7 +22,7 @@ class PairGroupBox : public QGroupBox {
   LightWidget& Light(int index) { return *lights_.at(static_cast<std::size_t>(index)); }
 
  private:
-  std::array<LightWidget*, 5> lights_{};
+  std::array<LightWidget*, kLightsPerPair> lights_{};
 };
 
 // Qt's alignment flags for a label of the layout.

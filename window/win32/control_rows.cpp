@@ -20,7 +20,7 @@ constexpr std::array<ControlRow, kControlCount> MakeControlRows() {
   const layout::LabelSpec& profit = layout::kProfitLabel;
   rows[next++] = {ControlKind::Label, profit.name, profit.text, profit.box, profit.alignment};
   for (const layout::PairGroupSpec& group : layout::kPairGroups) {
-    rows[next++] = {ControlKind::GroupBox, group.name, group.caption, group.box,
+    rows[next++] = {ControlKind::GroupBox, group.name, PairName(group.pair), group.box,
                     layout::Alignment::Left};
     for (const layout::LabelSpec& letter : group.letters) {
       rows[next++] = {ControlKind::Label, letter.name, letter.text, Within(group.box, letter.box),

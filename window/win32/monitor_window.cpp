@@ -81,7 +81,7 @@ int LineHeight(HWND window, HFONT font) {
 
 MonitorWindow::MonitorWindow(HINSTANCE instance, int iconResourceId)
     : instance_(instance), iconResourceId_(iconResourceId) {
-  lightColours_.fill(layout::kLook.initialLightColour);
+  lightColours_.fill(kInitialLightColour);
 }
 
 MonitorWindow::~MonitorWindow() {

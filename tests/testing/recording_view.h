@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/light_colour.h"
 #include "core/monitor_cycle.h"
 #include "core/monitor_view.h"
 
@@ -24,7 +25,7 @@ class RecordingView final : public MonitorView, public FailureHandler {
 
   void SetLightColour(PairCode pair, int index, LightColour colour) override {
     calls.push_back(std::string(PairName(pair)) + " " + std::to_string(index) + " " +
-                    ColourWord(colour));
+                    ColourName(colour));
   }
   void SetProfitText(const std::string& text) override { calls.push_back(text); }
   void RepaintProfit() override { calls.push_back("repaint"); }
@@ -45,20 +46,6 @@ class RecordingView final : public MonitorView, public FailureHandler {
   }
 
   std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
-
- private:
-  static std::string ColourWord(LightColour colour) {
-    switch (colour) {
-      case kRed:
-        return "red";
-      case kGreen:
-        return "green";
-      case kLightYellow:
-        return "yellow";
-      default:
-        return std::to_string(colour);
-    }
-  }
 };
 
 }  // namespace kestrova::testing

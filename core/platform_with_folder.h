@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/platform.h"
+
+namespace kestrova {
+
+// Another platform, the system's as a rule, as if the program lay in `folder`: Path.txt is read
+// there and nowhere else. Everything else is the other platform's, which must outlive this one.
+class PlatformWithFolder final : public Platform {
+ public:
+  PlatformWithFolder(const Platform& system, EncodedText folder)
+      : system_(system), folder_(std::move(folder)) {}
+
+  EncodedText ExecutableFolder() const override { return folder_; }
+  char PathSeparator() const override { return system_.PathSeparator(); }
+  std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
+    return system_.OpenForReading(path);
+  }
+  RegionalSeparators Separators() const override { return system_.Separators(); }
+  std::string TextForMessage(const EncodedText& text) const override {
+    return system_.TextForMessage(text);
+  }
+
+ private:
+  const Platform& system_;
+  EncodedText folder_;
+};
+
+}  // namespace kestrova
