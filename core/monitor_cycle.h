@@ -22,12 +22,15 @@ inline constexpr std::chrono::milliseconds kPollInterval{10000};
 
 // A writer that empties a status file and writes it again, or holds it open without sharing,
 // makes a read fail for a moment. A step whose read fails runs again after each of these
-// pauses in turn before the failure policy applies: seven tries within 0.8 s. The pauses grow,
-// and none is a multiple of another, so that a writer that rewrites on a regular period does
-// not meet every try at the same moment of its rewrite.
-inline constexpr std::array<std::chrono::milliseconds, 6> kRetryPauses{
-    std::chrono::milliseconds(11), std::chrono::milliseconds(23),  std::chrono::milliseconds(47),
-    std::chrono::milliseconds(97), std::chrono::milliseconds(199), std::chrono::milliseconds(397)};
+// pauses in turn before the failure policy applies: twelve tries within a second. The pauses
+// grow, so that short moments are waited out quickly and longer ones still are, and none is a
+// multiple of another, so that a writer that rewrites on a regular period does not meet every
+// try at the same moment of its rewrite.
+inline constexpr std::array<std::chrono::milliseconds, 11> kRetryPauses{
+    std::chrono::milliseconds(5),   std::chrono::milliseconds(7),   std::chrono::milliseconds(11),
+    std::chrono::milliseconds(17),  std::chrono::milliseconds(29),  std::chrono::milliseconds(43),
+    std::chrono::milliseconds(67),  std::chrono::milliseconds(101), std::chrono::milliseconds(151),
+    std::chrono::milliseconds(229), std::chrono::milliseconds(337)};
 
 // The monitor's state and its start-up and poll sequences. Every failure inside them is handed
 // to the failure handler; nothing escapes to the caller.

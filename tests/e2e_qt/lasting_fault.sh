@@ -6,7 +6,7 @@
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 fault=${1:?usage: lasting_fault.sh removed|blank_first_field}
-readonly kTriesMs=800 kSlackMs=3000
+readonly kTriesMs=1000 kSlackMs=3000
 
 start_x_session
 write_status EUR '1,1,1,1,10'
