@@ -1,8 +1,8 @@
 // Stands in for a Windows trading side that rewrites its status files in place and locks each
 // one while it writes: CREATE_ALWAYS with share mode 0, about a millisecond held empty, one
 // record in one write, closed; both files in turn, then a pause of a few milliseconds, again and
-// again (some 150 rewrites a second, as a script that writes on every price tick). Each record is whole and
-// tells itself apart by its profit: record n has the signals (n % 3) - 1 and the profit
+// again (some 150 rewrites a second, as a script that writes on every price tick). Each record is
+// whole and tells itself apart by its profit: record n has the signals (n % 3) - 1 and the profit
 // 1000 + n in StatusEURUSD.csv, 100000 + n in StatusGBPUSD.csv.
 //   exclusive_writer FOLDER\ SECONDS
 #include <windows.h>
@@ -21,9 +21,9 @@ bool WriteRecord(const std::wstring& path, const std::string& record) {
   if (file == INVALID_HANDLE_VALUE) return false;
   ::Sleep(1);
   DWORD written = 0;
-  const bool wrote = ::WriteFile(file, record.data(), static_cast<DWORD>(record.size()), &written,
-                                 nullptr) &&
-                     written == record.size();
+  const bool wrote =
+      ::WriteFile(file, record.data(), static_cast<DWORD>(record.size()), &written, nullptr) &&
+      written == record.size();
   return ::CloseHandle(file) && wrote;
 }
 
