@@ -21,11 +21,14 @@ cmake --build --preset win32
 install_dir=build-win32/install
 rm -rf "$install_dir"
 cmake --install build-win32 --prefix "$install_dir"
-# Each program's size, as BENCHMARKS.md refers to it: printed here, kept nowhere else.
+# Each program's size, printed here and held to its budget (BENCHMARKS.md names the budgets).
+declare -A size_budget=([kestrova.exe]=450000 [kestrova-check.exe]=1400000)
 for program in kestrova.exe kestrova-check.exe; do
   [ -f "$install_dir/$program" ] || { echo "FAIL: cmake --install gives no $program" >&2; exit 1; }
   size=$(stat -c %s "$install_dir/$program")
-  echo "figure: $program is $size bytes (about $(((size + 500) / 1000)) KB)"
+  echo "figure: $program is $size bytes (about $(((size + 500) / 1000)) KB; budget ${size_budget[$program]})"
+  ((size <= size_budget[$program])) ||
+    { echo "FAIL: $program is over its budget of ${size_budget[$program]} bytes" >&2; exit 1; }
 done
 
 # every_line_ends_in_crlf FILE
