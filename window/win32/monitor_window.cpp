@@ -9,7 +9,7 @@
 #include "window/win32/dpi.h"
 #include "window/win32/failure_message.h"
 #include "window/win32/light_painter.h"
-#include "window/win32/wide_text.h"
+#include "core/win32_text.h"
 
 namespace kestrova::win32 {
 namespace {

@@ -9,7 +9,7 @@ start_wine
 trace_calls 'user32.MessageBoxW'
 
 start_kestrova
-message=$(find_window 'Kestrova') || fail "no error message appeared"
+message=$(find_window '^Kestrova$' 20) || fail "no error message appeared"
 text=$(grep -m1 'Call user32.MessageBoxW' "$kestrova_log" || true)
 case "$text" in
   *'Kestrova Donn\00e9es\\Path.txt: file not found'*) pass "the message names the failure: ${text#*MessageBoxW(}" ;;

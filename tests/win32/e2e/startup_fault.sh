@@ -13,7 +13,7 @@ write_status GBP '1,1,1,1,1'
 trace_calls 'user32.MessageBoxW'
 
 start_kestrova
-message=$(find_window 'Kestrova') || fail "no error message appeared"
+message=$(find_window '^Kestrova$' 20) || fail "no error message appeared"
 text=$(grep -m1 'Call user32.MessageBoxW' "$kestrova_log" || true)
 case "$text" in
   *'an injected fault before the event loop\n\nKestrova ends now'*) pass "the message names the fault: ${text#*MessageBoxW(}" ;;
