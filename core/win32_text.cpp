@@ -1,11 +1,5 @@
 #include "core/win32_text.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 namespace kestrova::win32 {
@@ -24,7 +18,9 @@ std::wstring ToWide(std::string_view bytes, UINT codePage, DWORD flags) {
 
 }  // namespace
 
-std::wstring WideFromUtf8(std::string_view utf8) { return ToWide(utf8, CP_UTF8, 0); }
+std::wstring WideFromUtf8(std::string_view utf8) {
+  return ToWide(utf8, CP_UTF8, 0);
+}
 
 std::wstring WideFromText(const EncodedText& text) {
   if (text.encoding == TextEncoding::Utf8) return WideFromUtf8(text.bytes);

@@ -137,8 +137,9 @@ TEST_F(Win32PlatformTest, FieldInAMessageIsUtf8InEachEncoding) {
       ReadStatusRecord(*platform_, folder, PairCode::EUR, {".", ","});
       ADD_FAILURE() << "no failure";
     } catch (const StatusFileError& failure) {
-      EXPECT_NE(std::string(failure.what()).find("is not a number: \"" + Utf8FromWide(field) + "\""),
-                std::string::npos)
+      EXPECT_NE(
+          std::string(failure.what()).find("is not a number: \"" + Utf8FromWide(field) + "\""),
+          std::string::npos)
           << failure.what();
     }
   }
@@ -186,7 +187,8 @@ TEST_F(Win32PlatformTest, OpensLongAndUncleanPathsAndShowsThemAsWritten) {
   // Removed here, in long forms: the runtime's remove_all fails on paths this long.
   EXPECT_TRUE(::DeleteFileW(win32::LongPathForm((deep / L"StatusEURUSD.csv").wstring()).c_str()));
   for (; deep != Donnees(); deep = deep.parent_path()) {
-    EXPECT_TRUE(::RemoveDirectoryW(win32::LongPathForm(deep.wstring()).c_str())) << Utf8FromWide(deep.wstring());
+    EXPECT_TRUE(::RemoveDirectoryW(win32::LongPathForm(deep.wstring()).c_str()))
+        << Utf8FromWide(deep.wstring());
   }
 }
 

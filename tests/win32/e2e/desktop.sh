@@ -77,3 +77,33 @@ wait_kestrova() {
   kestrova_status=0
   wait "$kestrova_pid" || kestrova_status=$?
 }
+
+# expect_startup_message WORDS WHEN: starts kestrova.exe, which must end before its window is
+# shown: an unowned error message above other windows whose text holds WORDS (literally, as
+# Wine's trace writes it), and never the monitor window. WHEN tells the case in the messages.
+# Dismisses the message with Return and waits for the program; its exit status is in
+# $kestrova_status.
+expect_startup_message() {
+  local words=$1 when=$2 message text
+  trace_calls 'user32.MessageBoxW'
+  start_kestrova
+  message=$(find_window '^Kestrova$' 20) || fail "no error message appeared"
+  text=$(grep -m1 'Call user32.MessageBoxW' "$kestrova_log" || true)
+  case "$text" in
+    *"$words"*) pass "the message says what happened: ${text#*MessageBoxW(}" ;;
+    *) fail "the message does not hold '$words': $text" ;;
+  esac
+  case "$text" in
+    *'MessageBoxW(00000000,'*',00040010)'*) pass "error icon, topmost, no owner" ;;
+    *) fail "not an unowned error message above other windows (MB_ICONERROR | MB_TOPMOST): $text" ;;
+  esac
+
+  if xdotool search --onlyvisible --name '^MT4 - Kestrova$' >/dev/null 2>&1; then
+    fail "the monitor window was shown after $when"
+  fi
+  pass "the monitor window was never shown"
+
+  xdotool windowactivate --sync "$message"
+  xdotool key Return
+  wait_kestrova
+}
