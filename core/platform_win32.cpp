@@ -1,12 +1,6 @@
 // The monitor core's platform on Windows: wide-character file names, files shared with their
 // writer, and the user's regional settings.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 #include <algorithm>

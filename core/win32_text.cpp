@@ -1,11 +1,5 @@
 #include "core/win32_text.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 namespace kestrova::win32 {
@@ -13,7 +7,7 @@ namespace {
 
 // The wide text, or an empty one when `bytes` are not valid in the code page (with `flags`
 // holding MB_ERR_INVALID_CHARS).
-std::wstring ToWide(const std::string& bytes, UINT codePage, DWORD flags) {
+std::wstring ToWide(std::string_view bytes, UINT codePage, DWORD flags) {
   if (bytes.empty()) return {};
   const int size = static_cast<int>(bytes.size());
   const int length = ::MultiByteToWideChar(codePage, flags, bytes.data(), size, nullptr, 0);
@@ -24,13 +18,17 @@ std::wstring ToWide(const std::string& bytes, UINT codePage, DWORD flags) {
 
 }  // namespace
 
+std::wstring WideFromUtf8(std::string_view utf8) {
+  return ToWide(utf8, CP_UTF8, 0);
+}
+
 std::wstring WideFromText(const EncodedText& text) {
-  if (text.encoding == TextEncoding::Utf8) return ToWide(text.bytes, CP_UTF8, 0);
+  if (text.encoding == TextEncoding::Utf8) return WideFromUtf8(text.bytes);
   std::wstring asUtf8 = ToWide(text.bytes, CP_UTF8, MB_ERR_INVALID_CHARS);
   return asUtf8.empty() ? ToWide(text.bytes, CP_ACP, 0) : asUtf8;
 }
 
-std::string Utf8FromWide(const std::wstring& wide) {
+std::string Utf8FromWide(std::wstring_view wide) {
   if (wide.empty()) return {};
   const int size = static_cast<int>(wide.size());
   const int length =

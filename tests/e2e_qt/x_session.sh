@@ -5,17 +5,14 @@
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=../lib/x_display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_display.sh"
+# shellcheck source-path=SCRIPTDIR source=../lib/harness.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/harness.sh"
 
 : "${KESTROVA_BIN:?KESTROVA_BIN must name the built kestrova program}"
 
 readonly kMonitorCaption='^MT4 - Kestrova$'
 readonly kFailureCaption='^Kestrova$'
 readonly kLightYellow='255,255,192' kRed='255,0,0' kGreen='0,255,0'
-
-# Where each light's fill shows clear of its letter, in client pixels, EUR/USD M..T then
-# GBP/USD M..T: 8 px into a group's frame at the top of the light's circle.
-# shellcheck disable=SC2054 # each element is one "x,y" point
-readonly kLightPoints=(28,43 60,43 88,43 120,43 152,43 196,43 224,43 256,43 288,43 320,43)
 
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-qt-e2e.XXXXXX")
 status_dir="$session_dir/status"
@@ -37,34 +34,9 @@ end_session() {
 }
 trap end_session EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
 note() { echo "$*"; }
 
-# The monitor's poll interval in milliseconds, as the program built beside it prints it.
-poll_interval_ms() {
-  : "${KESTROVA_POLL_INTERVAL:?KESTROVA_POLL_INTERVAL must name the built poll_interval program}"
-  local interval
-  interval=$("$KESTROVA_POLL_INTERVAL") || fail "poll_interval did not run"
-  [[ "$interval" =~ ^[1-9][0-9]*$ ]] || fail "poll_interval printed '$interval'"
-  echo "$interval"
-}
-
-# Milliseconds on the clock, and since an earlier reading.
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-ms_since() { echo $(($(now_ms) - $1)); }
-
 start_x_session() { start_x_display "$session_dir" started_pids; }
-
-# Replaces a status file the way the trading side should: a new file, then a rename.
-write_status() {
-  local pair=$1 content=$2
-  printf '%s\r\n' "$content" >"$status_dir/.Status${pair}USD.tmp"
-  mv -f "$status_dir/.Status${pair}USD.tmp" "$status_dir/Status${pair}USD.csv"
-}
 
 # A copy of the program with a Path.txt beside it holding `path_text`, or none at all.
 install_program() {
@@ -82,21 +54,7 @@ start_program() {
 }
 
 # Prints the id of the program's visible window whose caption matches, waiting up to `timeout`.
-wait_for_window() {
-  local caption=$1 timeout=${2:-10} found
-  local deadline=$(($(now_ms) + timeout * 1000))
-  while (($(now_ms) < deadline)); do
-    found=$(xdotool search --all --onlyvisible --pid "$kestrova_pid" --name "$caption" 2>/dev/null |
-      head -1 || true)
-    if [ -n "$found" ]; then
-      echo "$found"
-      return 0
-    fi
-    kill -0 "$kestrova_pid" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
-}
+wait_for_window() { find_window "$1" "${2:-10}" "$kestrova_pid"; }
 
 has_visible_window() {
   xdotool search --all --onlyvisible --pid "$kestrova_pid" --name "$1" >/dev/null 2>&1
@@ -152,22 +110,18 @@ client_geometry() {
     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
 }
 
-# The ten lights' colours as "R,G,B" words, read from one screenshot of the client area.
+# The lights' colours as "R,G,B" words, EUR/USD's M to T then GBP/USD's, read from one
+# screenshot of the client area.
 light_colours() {
-  local shot="$session_dir/shot.png" point format=''
+  local shot="$session_dir/shot.png" points
+  points=$(light_points 96 | awk '{print $3 "," $4}') || return 1
   import -window "$1" "$shot"
-  for point in "${kLightPoints[@]}"; do
-    format+="%[fx:int(255*p{$point}.r+.5)],%[fx:int(255*p{$point}.g+.5)],"
-    format+="%[fx:int(255*p{$point}.b+.5)] "
-  done
-  convert "$shot" -format "$format" info:
+  # shellcheck disable=SC2086 # one word for each point
+  pixels "$shot" $points
 }
 
-all_light_yellow() {
-  local yellow=''
-  for _ in $(seq 10); do yellow+="$kLightYellow "; done
-  [ "$1" = "$yellow" ]
-}
+# Whether the words of light_colours are all light yellow.
+all_light_yellow() { [ -n "$1" ] && [ -z "${1//"$kLightYellow "/}" ]; }
 
 # await_first_refresh WINDOW EXPECTED UNTIL_MS: watches the lights of WINDOW until they leave
 # their first look, at most until UNTIL_MS after kestrova_started; they must then read EXPECTED.

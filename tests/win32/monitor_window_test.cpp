@@ -129,7 +129,7 @@ TEST_F(MonitorWindowTest, EachLightTakesItsOwnColour) {
   // A colour of its own for every light, so that a light set in another's place shows.
   const auto colourOf = [](const LightRow& light) {
     return static_cast<LightColour>(0x102030 + 0x10 * light.index +
-                                    (light.pair == PairCode::GBP ? 0x100000 : 0));
+                                    0x100000 * PairIndex(light.pair));
   };
   for (const LightRow& light : LightRows()) {
     window_.SetLightColour(light.pair, light.index, colourOf(light));

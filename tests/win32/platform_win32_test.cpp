@@ -12,24 +12,18 @@
 #include <string>
 
 #include "core/platform.h"
+#include "core/platform_with_folder.h"
 #include "core/status_file_error.h"
 #include "core/status_files.h"
 #include "core/win32_error.h"
 #include "core/win32_long_path.h"
+#include "core/win32_text.h"
 
 namespace kestrova {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Utf8(const std::wstring& wide) {
-  const int length = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                           nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(length), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), length,
-                        nullptr, nullptr);
-  return utf8;
-}
+using win32::Utf8FromWide;
 
 // The text in the ANSI code page, or nothing if that code page cannot spell it.
 std::optional<std::string> Ansi(const std::wstring& wide) {
@@ -64,28 +58,6 @@ std::string ReadAll(InputFile& file) {
   return content;
 }
 
-// The real platform, except that the program's folder is a test folder of our own.
-class PlatformWithFolder final : public Platform {
- public:
-  explicit PlatformWithFolder(const fs::path& folder) : folder_(folder) {}
-
-  EncodedText ExecutableFolder() const override {
-    return {Utf8(folder_.wstring()), TextEncoding::Utf8};
-  }
-  char PathSeparator() const override { return system_->PathSeparator(); }
-  std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
-    return system_->OpenForReading(path);
-  }
-  RegionalSeparators Separators() const override { return system_->Separators(); }
-  std::string TextForMessage(const EncodedText& text) const override {
-    return system_->TextForMessage(text);
-  }
-
- private:
-  fs::path folder_;
-  std::unique_ptr<Platform> system_ = MakeSystemPlatform();
-};
-
 // A fresh folder, with a name outside ASCII, for each test.
 class Win32PlatformTest : public ::testing::Test {
  protected:
@@ -101,7 +73,7 @@ class Win32PlatformTest : public ::testing::Test {
   fs::path Donnees() const { return root_ / L"Donn\u00E9es"; }
   // A path as the core hands it to the platform.
   EncodedText Utf8Path(const fs::path& path) const {
-    return {Utf8(path.wstring()), TextEncoding::Utf8};
+    return {Utf8FromWide(path.wstring()), TextEncoding::Utf8};
   }
   std::string FailureOpening(const fs::path& path) const {
     try {
@@ -124,12 +96,12 @@ TEST_F(Win32PlatformTest, PathTxtNamesAFolderOutsideAsciiInEachEncoding) {
   };
   const Case cases[] = {
       {"ANSI", Ansi(folderLine)},
-      {"UTF-8 without mark, as Notepad saves it", Utf8(folderLine)},
-      {"UTF-8 with mark", "\xEF\xBB\xBF" + Utf8(folderLine)},
+      {"UTF-8 without mark, as Notepad saves it", Utf8FromWide(folderLine)},
+      {"UTF-8 with mark", "\xEF\xBB\xBF" + Utf8FromWide(folderLine)},
       {"UTF-16LE with mark", Utf16LeWithMark(folderLine)},
   };
   WriteFile(Donnees() / L"StatusEURUSD.csv", "1,0,-1,1,250.75\r\n");
-  const PlatformWithFolder platform(root_);
+  const PlatformWithFolder platform(*platform_, Utf8Path(root_));
   for (const Case& test : cases) {
     SCOPED_TRACE(test.encoding);
     if (!test.content) {
@@ -152,8 +124,8 @@ TEST_F(Win32PlatformTest, FieldInAMessageIsUtf8InEachEncoding) {
     std::optional<std::string> content;
   } cases[] = {
       {"ANSI", Ansi(record)},
-      {"UTF-8 without mark", Utf8(record)},
-      {"UTF-8 with mark", "\xEF\xBB\xBF" + Utf8(record)},
+      {"UTF-8 without mark", Utf8FromWide(record)},
+      {"UTF-8 with mark", "\xEF\xBB\xBF" + Utf8FromWide(record)},
       {"UTF-16LE with mark", Utf16LeWithMark(record)},
   };
   const EncodedText folder = Utf8Path(Donnees().wstring() + L"\\");
@@ -165,8 +137,9 @@ TEST_F(Win32PlatformTest, FieldInAMessageIsUtf8InEachEncoding) {
       ReadStatusRecord(*platform_, folder, PairCode::EUR, {".", ","});
       ADD_FAILURE() << "no failure";
     } catch (const StatusFileError& failure) {
-      EXPECT_NE(std::string(failure.what()).find("is not a number: \"" + Utf8(field) + "\""),
-                std::string::npos)
+      EXPECT_NE(
+          std::string(failure.what()).find("is not a number: \"" + Utf8FromWide(field) + "\""),
+          std::string::npos)
           << failure.what();
     }
   }
@@ -181,7 +154,7 @@ TEST(LongPathTest, LongFormOfEachKindOfPath) {
       {L"\\\\.\\NUL", L"\\\\.\\NUL"},
   };
   for (const auto& [full, expected] : cases) {
-    EXPECT_EQ(win32::LongPathForm(full), expected) << Utf8(full);
+    EXPECT_EQ(win32::LongPathForm(full), expected) << Utf8FromWide(full);
   }
 }
 
@@ -205,16 +178,17 @@ TEST_F(Win32PlatformTest, OpensLongAndUncleanPathsAndShowsThemAsWritten) {
   };
   for (const auto& [path, content] : opened) {
     const auto file = platform_->OpenForReading(Utf8Path(path));
-    EXPECT_EQ(ReadAll(*file), content) << Utf8(path);
-    EXPECT_EQ(file->DisplayPath(), Utf8(path));
+    EXPECT_EQ(ReadAll(*file), content) << Utf8FromWide(path);
+    EXPECT_EQ(file->DisplayPath(), Utf8FromWide(path));
   }
   const fs::path missing = deep / L"StatusGBPUSD.csv";
-  EXPECT_EQ(FailureOpening(missing), Utf8(missing.wstring()) + ": file not found");
+  EXPECT_EQ(FailureOpening(missing), Utf8FromWide(missing.wstring()) + ": file not found");
 
   // Removed here, in long forms: the runtime's remove_all fails on paths this long.
   EXPECT_TRUE(::DeleteFileW(win32::LongPathForm((deep / L"StatusEURUSD.csv").wstring()).c_str()));
   for (; deep != Donnees(); deep = deep.parent_path()) {
-    EXPECT_TRUE(::RemoveDirectoryW(win32::LongPathForm(deep.wstring()).c_str())) << Utf8(deep);
+    EXPECT_TRUE(::RemoveDirectoryW(win32::LongPathForm(deep.wstring()).c_str()))
+        << Utf8FromWide(deep.wstring());
   }
 }
 
@@ -230,7 +204,7 @@ TEST(SystemReasonTest, FailureOfACallIsToldInTheSystemsWords) {
     ::SetLastError(ERROR_ACCESS_DENIED);
     win32::ThrowLastError("the timer cannot be started");
   } catch (const std::runtime_error& failure) {
-    EXPECT_EQ(std::string(failure.what()), "the timer cannot be started: " + Utf8(words));
+    EXPECT_EQ(std::string(failure.what()), "the timer cannot be started: " + Utf8FromWide(words));
   }
 }
 
@@ -243,7 +217,7 @@ TEST_F(Win32PlatformTest, ExecutableFolderHoldsTheRunningProgram) {
 
   wchar_t program[MAX_PATH] = {};
   ::GetModuleFileNameW(nullptr, program, MAX_PATH);
-  const std::string programName = Utf8(fs::path(program).filename().wstring());
+  const std::string programName = Utf8FromWide(fs::path(program).filename().wstring());
   EXPECT_NO_THROW(platform_->OpenForReading(
       {folder.bytes + platform_->PathSeparator() + programName, TextEncoding::Utf8}));
 }
@@ -262,7 +236,7 @@ TEST_F(Win32PlatformTest, OpenFailuresNameTheFileAndTheReason) {
       {locked, "cannot be opened: "},
   };
   for (const auto& [path, reason] : cases) {
-    const std::string expectedStart = Utf8(path.wstring()) + ": " + reason;
+    const std::string expectedStart = Utf8FromWide(path.wstring()) + ": " + reason;
     const std::string failure = FailureOpening(path);
     EXPECT_EQ(failure.substr(0, expectedStart.size()), expectedStart);
     EXPECT_GE(failure.size(), expectedStart.size() + (reason.back() == ' ' ? 3 : 0)) << failure;
@@ -276,7 +250,7 @@ TEST_F(Win32PlatformTest, DisplayPathIsUtf8) {
   const auto byAnsi = Ansi(status.wstring());
   ASSERT_TRUE(byAnsi.has_value());
   const auto file = platform_->OpenForReading({*byAnsi, TextEncoding::Narrow});
-  EXPECT_EQ(file->DisplayPath(), Utf8(status.wstring()));
+  EXPECT_EQ(file->DisplayPath(), Utf8FromWide(status.wstring()));
 }
 
 // The trading side rewrites its status files while the monitor may be reading them.

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/monitor_view.h"
 #include "core/pair_code.h"
 #include "window/layout.h"
 
@@ -30,7 +31,6 @@ struct LightRow {
   layout::TwipRect square;  // the light itself: centred in its box, as wide as its smaller side
 };
 
-inline constexpr std::size_t kLightsPerPair = 5;
 // The profit label, then for each pair its group box and its letters.
 inline constexpr std::size_t kControlCount = 1 + layout::kPairGroups.size() * (1 + kLightsPerPair);
 inline constexpr std::size_t kLightCount = layout::kPairGroups.size() * kLightsPerPair;

@@ -1,6 +1,6 @@
 #include "window/win32/failure_message.h"
 
-#include "window/win32/wide_text.h"
+#include "core/win32_text.h"
 
 namespace kestrova::win32 {
 

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "core/win32_error.h"
+#include "core/win32_text.h"
 #include "window/layout.h"
 #include "window/win32/dpi.h"
 #include "window/win32/failure_message.h"
 #include "window/win32/light_painter.h"
-#include "window/win32/wide_text.h"
 
 namespace kestrova::win32 {
 namespace {

@@ -7,6 +7,9 @@
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=../../lib/x_display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../lib/x_display.sh"
+# shellcheck source-path=SCRIPTDIR source=../../lib/harness.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../lib/harness.sh"
+fact_runner=(wine)
 
 e2e_work=$(mktemp -d /tmp/kestrova-e2e.XXXXXX)
 e2e_pids=()
@@ -32,12 +35,6 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-pass() { echo "ok: $*"; }
-
 start_desktop() { start_x_display "$e2e_work" e2e_pids; }
 
 # The prefix's server and services start here and stay up until exit: started later by a test's
@@ -51,10 +48,6 @@ start_wine() {
 # Path.txt beside the program, naming the status folder as Windows sees it, with its backslash.
 write_path_txt() {
   printf '%s\\\r\n' "$(winepath -w "$status_dir")" >"$app_dir/Path.txt"
-}
-
-write_status() {  # write_status EUR|GBP CONTENT
-  printf '%s\r\n' "$2" >"$status_dir/Status${1}USD.csv"
 }
 
 # Traces the named calls (separated by ';') in the next runs, with timestamps and process ids.
@@ -85,35 +78,32 @@ wait_kestrova() {
   wait "$kestrova_pid" || kestrova_status=$?
 }
 
-# The id of the visible window whose whole title is $1, after waiting up to $2 seconds.
-find_window() {
-  local deadline=$((SECONDS + ${2:-20})) id
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.2
-  done
-  return 1
-}
+# expect_startup_message WORDS WHEN: starts kestrova.exe, which must end before its window is
+# shown: an unowned error message above other windows whose text holds WORDS (literally, as
+# Wine's trace writes it), and never the monitor window. WHEN tells the case in the messages.
+# Dismisses the message with Return and waits for the program; its exit status is in
+# $kestrova_status.
+expect_startup_message() {
+  local words=$1 when=$2 message text
+  trace_calls 'user32.MessageBoxW'
+  start_kestrova
+  message=$(find_window '^Kestrova$' 20) || fail "no error message appeared"
+  text=$(grep -m1 'Call user32.MessageBoxW' "$kestrova_log" || true)
+  case "$text" in
+    *"$words"*) pass "the message says what happened: ${text#*MessageBoxW(}" ;;
+    *) fail "the message does not hold '$words': $text" ;;
+  esac
+  case "$text" in
+    *'MessageBoxW(00000000,'*',00040010)'*) pass "error icon, topmost, no owner" ;;
+    *) fail "not an unowned error message above other windows (MB_ICONERROR | MB_TOPMOST): $text" ;;
+  esac
 
-# "R,G,B" of one pixel of a screenshot.
-pixel() {  # pixel PNG X Y
-  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
-}
+  if xdotool search --onlyvisible --name '^MT4 - Kestrova$' >/dev/null 2>&1; then
+    fail "the monitor window was shown after $when"
+  fi
+  pass "the monitor window was never shown"
 
-# Each light at 96 DPI, in client pixels, as "pair index x y": a point inside the light but
-# outside the box of its letter (130 twips left of the light's centre, on its centre line).
-light_points() {
-  local group_left index centre_twips
-  local -a centres_eur=(307 787 1207 1687 2167) centres_gbp=(307 727 1207 1687 2167)
-  for pair in EUR GBP; do
-    if [ "$pair" = EUR ]; then group_left=120; else group_left=2640; fi
-    for index in 0 1 2 3 4; do
-      if [ "$pair" = EUR ]; then centre_twips=${centres_eur[index]}; else centre_twips=${centres_gbp[index]}; fi
-      echo "$pair $index $(((group_left + centre_twips - 130) / 15)) $(((360 + 427) / 15))"
-    done
-  done
+  xdotool windowactivate --sync "$message"
+  xdotool key Return
+  wait_kestrova
 }

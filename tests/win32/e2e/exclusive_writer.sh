@@ -8,6 +8,7 @@ source "$(dirname "$0")/desktop.sh"
 runs=${EXCLUSIVE_WRITER_RUNS:-500}
 start_desktop
 start_wine
+poll_s=$(($(poll_interval_ms) / 1000))
 write_path_txt
 cp "$KESTROVA_CHECK_EXE" "$app_dir/kestrova-check.exe"
 
@@ -45,8 +46,8 @@ torn=$(awk '
 pass "$runs runs of kestrova-check.exe beside the locking writer, each with whole records"
 
 start_kestrova
-window=$(find_window 'MT4 - Kestrova') || fail "no window captioned \"MT4 - Kestrova\""
-sleep "${EXCLUSIVE_WRITER_WINDOW_SECONDS:-35}"  # three polls, 10 s apart
+window=$(find_window '^MT4 - Kestrova$' 20) || fail "no window captioned \"MT4 - Kestrova\""
+sleep "${EXCLUSIVE_WRITER_WINDOW_SECONDS:-$((3 * poll_s + 5))}"  # three polls
 kill -0 "$kestrova_pid" 2>/dev/null || { wait_kestrova; fail "kestrova.exe ended (status $kestrova_status) beside the writer"; }
 pass "kestrova.exe went through three polls beside the locking writer"
 wmctrl -i -c "$window"

@@ -6,12 +6,13 @@ source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_wine
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+points=$(light_points 144)
 write_path_txt
 write_status EUR ''
 write_status GBP ''
 
 start_kestrova
-window=$(find_window 'MT4 - Kestrova') || fail "no window captioned \"MT4 - Kestrova\""
+window=$(find_window '^MT4 - Kestrova$' 20) || fail "no window captioned \"MT4 - Kestrova\""
 size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
 [ "$size" = 525x123 ] || fail "client area $size at 144 DPI, not 525x123 (5250 x 1230 twips)"
 pass "client area $size at 144 DPI"
@@ -19,10 +20,9 @@ pass "client area $size at 144 DPI"
 sleep 1
 import -window "$window" "$e2e_work/shot.png"
 while read -r pair index x y; do
-  # The 96-DPI points, scaled by 1.5.
-  colour=$(pixel "$e2e_work/shot.png" $((x * 3 / 2)) $((y * 3 / 2)))
-  [ "$colour" = 255,255,192 ] || fail "$pair/USD light $index is $colour at 144 DPI, not light yellow"
-done < <(light_points)
+  colour=$(pixel "$e2e_work/shot.png" "$x" "$y")
+  [ "$colour" = 255,255,192 ] || fail "$pair light $index is $colour at 144 DPI, not light yellow"
+done <<<"$points"
 pass "the ten lights in place at 144 DPI"
 
 wmctrl -i -c "$window"

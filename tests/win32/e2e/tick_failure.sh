@@ -6,15 +6,16 @@
 source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_wine
+poll_s=$(($(poll_interval_ms) / 1000))
 write_path_txt
 write_status EUR '1,1,1,1,10'
 write_status GBP '1,1,1,1,20'
 trace_calls 'user32.SetWindowPos;user32.MessageBoxW'
 
 start_kestrova
-find_window 'MT4 - Kestrova' >/dev/null || fail "no window captioned \"MT4 - Kestrova\""
-write_status EUR ',1,1,1,10'  # the first refresh, 10 s after start-up, finds no M signal
-message=$(find_window 'Kestrova' 25) || fail "no error message appeared"
+find_window '^MT4 - Kestrova$' 20 >/dev/null || fail "no window captioned \"MT4 - Kestrova\""
+write_status EUR ',1,1,1,10'  # the first refresh, one poll after start-up, finds no M signal
+message=$(find_window '^Kestrova$' $((poll_s + 15))) || fail "no error message appeared"
 sleep 2  # a keep-on-top timer still running would call SetWindowPos 20 times meanwhile
 
 read -r shown arguments < <(kestrova_calls user32.MessageBoxW)

@@ -5,13 +5,15 @@
 source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_wine
+poll_s=$(($(poll_interval_ms) / 1000))
+points=$(light_points 96)
 write_path_txt
 write_status EUR '1,0,-1,1,250.75'   # M green, A light yellow, V5 red, V3 green, T red
 write_status GBP '-1,1,1,1,-35.2'    # M red, A V5 V3 green, T green
 
 start_kestrova
 started=$SECONDS
-window=$(find_window 'MT4 - Kestrova') || fail "no window captioned \"MT4 - Kestrova\""
+window=$(find_window '^MT4 - Kestrova$' 20) || fail "no window captioned \"MT4 - Kestrova\""
 pass "caption \"$(xdotool getwindowname "$window")\""
 
 size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
@@ -19,17 +21,18 @@ size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {p
 pass "client area $size"
 
 declare -A after=(
-  [EUR0]="0,255,0" [EUR1]="255,255,192" [EUR2]="255,0,0" [EUR3]="0,255,0" [EUR4]="255,0,0"
-  [GBP0]="255,0,0" [GBP1]="0,255,0" [GBP2]="0,255,0" [GBP3]="0,255,0" [GBP4]="0,255,0"
+  ["EUR/USD 0"]="0,255,0" ["EUR/USD 1"]="255,255,192" ["EUR/USD 2"]="255,0,0"
+  ["EUR/USD 3"]="0,255,0" ["EUR/USD 4"]="255,0,0" ["GBP/USD 0"]="255,0,0" ["GBP/USD 1"]="0,255,0"
+  ["GBP/USD 2"]="0,255,0" ["GBP/USD 3"]="0,255,0" ["GBP/USD 4"]="0,255,0"
 )
 # Compares every light of a screenshot with the colours expected; prints what differs.
 lights_differ() {  # lights_differ PNG before|after
   local pair index x y colour expected
   while read -r pair index x y; do
     colour=$(pixel "$1" "$x" "$y")
-    if [ "$2" = before ]; then expected=255,255,192; else expected=${after[$pair$index]}; fi
-    [ "$colour" = "$expected" ] || echo "$pair/USD light $index at ($x,$y) is $colour, not $expected"
-  done < <(light_points)
+    if [ "$2" = before ]; then expected=255,255,192; else expected=${after["$pair $index"]}; fi
+    [ "$colour" = "$expected" ] || echo "$pair light $index at ($x,$y) is $colour, not $expected"
+  done <<<"$points"
 }
 
 sleep 2
@@ -38,16 +41,16 @@ differences=$(lights_differ "$e2e_work/before.png" before)
 [ -z "$differences" ] || fail "before the first poll: $differences"
 pass "before the first poll, $((SECONDS - started)) s after start: ten light-yellow lights"
 
-# The first poll comes 10 s after start-up; allow a few seconds more for a slow machine.
+# The first poll comes one poll interval after start-up; allow more for a slow machine.
 while :; do
   sleep 1
   import -window "$window" "$e2e_work/after.png"
   differences=$(lights_differ "$e2e_work/after.png" after)
   [ -z "$differences" ] && break
-  [ $((SECONDS - started)) -lt 25 ] || fail "after the first poll: $differences"
+  [ $((SECONDS - started)) -lt $((poll_s + 15)) ] || fail "after the first poll: $differences"
 done
 elapsed=$((SECONDS - started))
-[ "$elapsed" -ge 9 ] || fail "the lights changed $elapsed s after start, before the first poll"
+[ "$elapsed" -ge $((poll_s - 1)) ] || fail "the lights changed $elapsed s after start, before the first poll"
 pass "after the first poll, $elapsed s after start: every light in its signal's colour"
 
 profit_before=$(convert "$e2e_work/before.png" -crop 125x13+104+8 +repage -format '%#' info:)

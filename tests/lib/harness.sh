@@ -1,0 +1,93 @@
+# shellcheck shell=bash disable=SC2154 # status_dir is the sourcing script's
+# Sourced by the end-to-end harnesses of both window systems (tests/e2e_qt/x_session.sh and
+# tests/win32/e2e/desktop.sh): failing and passing, the status files, the monitor's facts as the
+# test-only programs of tests/lib print them, finding a window and reading its pixels.
+#
+# The sourcing script sets status_dir, the status folder. For the Windows build it sets
+# fact_runner=(wine), so that the programs named by KESTROVA_POLL_INTERVAL and
+# KESTROVA_LIGHT_POINTS run under Wine.
+
+fact_runner=()
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+pass() { echo "ok: $*"; }
+
+# Milliseconds on the clock, and since an earlier reading.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+ms_since() { echo $(($(now_ms) - $1)); }
+
+# write_status EUR|GBP CONTENT: replaces a status file the way the trading side should, a new
+# file and then a rename, so that the monitor never reads half of it.
+write_status() {
+  local pair=$1 content=$2
+  printf '%s\r\n' "$content" >"$status_dir/.Status${pair}USD.tmp"
+  mv -f "$status_dir/.Status${pair}USD.tmp" "$status_dir/Status${pair}USD.csv"
+}
+
+# What a test-only program of tests/lib prints, without the CR a Windows program ends lines with.
+print_fact() {
+  local program=$1
+  shift
+  "${fact_runner[@]}" "$program" "$@" | tr -d '\r'
+}
+
+# The monitor's poll interval in milliseconds.
+poll_interval_ms() {
+  : "${KESTROVA_POLL_INTERVAL:?KESTROVA_POLL_INTERVAL must name the built poll_interval program}"
+  local interval
+  interval=$(print_fact "$KESTROVA_POLL_INTERVAL") || fail "poll_interval did not run"
+  [[ "$interval" =~ ^[1-9][0-9]*$ ]] || fail "poll_interval printed '$interval'"
+  echo "$interval"
+}
+
+# light_points [DPI]: where each light is sampled, in client pixels at DPI (96 when none), one
+# "PAIR INDEX X Y" line per light, EUR/USD's five lights M to T first.
+light_points() {
+  : "${KESTROVA_LIGHT_POINTS:?KESTROVA_LIGHT_POINTS must name the built light_points program}"
+  local points
+  points=$(print_fact "$KESTROVA_LIGHT_POINTS" "${1:-96}") || fail "light_points did not run"
+  if [ -z "$points" ] || grep -Eqv '^[A-Z]{3}/[A-Z]{3} [0-9]+ [0-9]+ [0-9]+$' <<<"$points"; then
+    fail "light_points printed: $points"
+  fi
+  echo "$points"
+}
+
+# find_window CAPTION [TIMEOUT_S] [PID]: prints the id of a visible window whose caption matches
+# the pattern CAPTION, of process PID if given, waiting up to TIMEOUT_S seconds (10 when none).
+# Returns 1 at once when PID has ended.
+find_window() {
+  local caption=$1 timeout=${2:-10} pid=${3:-} found
+  local -a of_pid=()
+  [ -z "$pid" ] || of_pid=(--pid "$pid")
+  local deadline=$(($(now_ms) + timeout * 1000))
+  while (($(now_ms) < deadline)); do
+    found=$(xdotool search --all --onlyvisible "${of_pid[@]}" --name "$caption" 2>/dev/null |
+      head -1 || true)
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# The ImageMagick expression of the colour at "X,Y", as "R,G,B".
+colour_at() {
+  echo "%[fx:int(255*p{$1}.r+.5)],%[fx:int(255*p{$1}.g+.5)],%[fx:int(255*p{$1}.b+.5)]"
+}
+
+# pixel PNG X Y: the colour of one pixel of a screenshot, as "R,G,B".
+pixel() { convert "$1" -format "$(colour_at "$2,$3")" info:; }
+
+# pixels PNG X,Y...: the colours of several pixels of a screenshot, each as "R,G,B" and a space.
+pixels() {
+  local shot=$1 point format=''
+  shift
+  for point; do format+="$(colour_at "$point") "; done
+  convert "$shot" -format "$format" info:
+}
