@@ -6,11 +6,11 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build-qt"}
-if [ ! -x "$build/app/kestrova" ]; then
+if [ ! -x "$build/app/kestrova" ] || [ ! -x "$build/tests/lib/light_points" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-  cmake --build "$build" --target kestrova
+  cmake --build "$build" --target kestrova light_points
 fi
-export KESTROVA_BIN="$build/app/kestrova"
+export KESTROVA_BIN="$build/app/kestrova" KESTROVA_LIGHT_POINTS="$build/tests/lib/light_points"
 # shellcheck source=../tests/e2e_qt/x_session.sh
 source "$root/tests/e2e_qt/x_session.sh"
 

@@ -67,6 +67,8 @@ run_fuzzers() {
 sanitizers="-fsanitize=address,undefined -fno-omit-frame-pointer"
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# A 64 MiB status file read at every try of a failing read takes a while under the sanitizers.
+export KESTROVA_WILD_TIME_LIMIT=300
 export LSAN_OPTIONS=suppressions=$root/tests/proof/lsan.supp:print_suppressions=0
 
 build_asan() {

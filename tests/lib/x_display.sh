@@ -8,24 +8,33 @@
 start_x_display() {
   local log_dir=$1
   local -n x_pids=$2
-  local display_file="$log_dir/display"
-  : >"$display_file"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp 3>"$display_file" \
-    >"$log_dir/xvfb.log" 2>&1 &
-  x_pids+=($!)
-  # Xvfb writes the number once it accepts clients; it is complete once its line ends.
-  for _ in $(seq 100); do
-    [ "$(tail -c 1 "$display_file" | od -An -c | tr -d ' ')" = '\n' ] && break
-    sleep 0.1
+  local display_file="$log_dir/display" attempt xvfb_pid answered=''
+  # On a loaded machine a just-started Xvfb now and then never answers; another is started then.
+  for attempt in 1 2 3; do
+    : >"$display_file"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp 3>"$display_file" \
+      >"$log_dir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    x_pids+=("$xvfb_pid")
+    # Xvfb writes the number once it accepts clients; it is complete once its line ends.
+    for _ in $(seq 100); do
+      [ "$(tail -c 1 "$display_file" | od -An -c | tr -d ' ')" = '\n' ] && break
+      sleep 0.1
+    done
+    [ -s "$display_file" ] || fail "Xvfb did not start: $(cat "$log_dir/xvfb.log")"
+    DISPLAY=":$(head -1 "$display_file")"
+    export DISPLAY
+    for _ in $(seq 100); do
+      xdpyinfo >/dev/null 2>&1 && answered=yes && break
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ -n "$answered" ] && break
+    echo "Xvfb attempt $attempt: $DISPLAY does not answer: $(cat "$log_dir/xvfb.log")"
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
   done
-  [ -s "$display_file" ] || fail "Xvfb did not start: $(cat "$log_dir/xvfb.log")"
-  DISPLAY=":$(head -1 "$display_file")"
-  export DISPLAY
-  for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  xdpyinfo >/dev/null 2>&1 || fail "the X display $DISPLAY does not answer"
+  [ -n "$answered" ] || fail "the X display $DISPLAY does not answer"
 
   # On a loaded machine openbox now and then gives up on a display that has only just come up;
   # it is started again then.
