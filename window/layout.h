@@ -36,14 +36,14 @@ struct TwipRect {
 enum class Alignment { Left, Centre };
 enum class LightShape { Circle, RoundedSquare };
 
-struct WindowSpec {
+struct WindowRow {
   std::string_view name;
   std::string_view caption;
   int clientWidth;
   int clientHeight;
 };
 
-struct LabelSpec {
+struct LabelRow {
   std::string_view name;
   std::string_view text;
   TwipRect box;
@@ -51,42 +51,42 @@ struct LabelSpec {
 };
 
 // A light is drawn centred in its box, as wide as the box's smaller side.
-struct LightSpec {
+struct LightBox {
   LightShape shape;
   TwipRect box;
 };
 
 // A pair's group box, captioned with the pair's name.
-struct PairGroupSpec {
+struct PairGroupRow {
   PairCode pair;
   std::string_view name;       // the group box
   std::string_view lightName;  // the array of lights, by index
   TwipRect box;
-  std::array<LightSpec, kLightsPerPair> lights;   // by index: M, A, V5, V3, T
-  std::array<LabelSpec, kLightsPerPair> letters;  // over the light of the same index
+  std::array<LightBox, kLightsPerPair> lights;   // by index: M, A, V5, V3, T
+  std::array<LabelRow, kLightsPerPair> letters;  // over the light of the same index
 };
 
-struct TimerSpec {
+struct TimerRow {
   std::string_view name;
   int intervalMs;
   bool enabledAtCreation;
 };
 
 // A light's first colour is the monitor's (kInitialLightColour), not a matter of look.
-struct LookSpec {
+struct Look {
   int letterPointSize;       // letters, group captions and the profit line
   int roundedCornerTwips;    // corner radius of the rounded-square light
   LightColour lightOutline;  // thin outline around every light
   int lightOutlineTwips;
 };
 
-inline constexpr WindowSpec kMainWindow{"frmMain", "MT4 - Kestrova", 5250, 1230};
+inline constexpr WindowRow kMainWindow{"frmMain", "MT4 - Kestrova", 5250, 1230};
 
-inline constexpr LabelSpec kProfitLabel{
+inline constexpr LabelRow kProfitLabel{
     "lblProfit", "Profit:  N/A", {1560, 120, 1875, 195}, Alignment::Centre};
 
 // By the pair's index in kPairs.
-inline constexpr std::array<PairGroupSpec, kPairs.size()> kPairGroups{{
+inline constexpr std::array<PairGroupRow, kPairs.size()> kPairGroups{{
     {PairCode::EUR,
      "Frame1",
      "shEURUSD",
@@ -117,14 +117,14 @@ inline constexpr std::array<PairGroupSpec, kPairs.size()> kPairGroups{{
        {"Label6", "T", {2100, 330, 135, 195}, Alignment::Centre}}}},
 }};
 
-inline constexpr TimerSpec kCheckStatusTimer{"tmrCheckStatus",
-                                             static_cast<int>(kPollInterval.count()), false};
-inline constexpr TimerSpec kOnTopTimer{"tmrOnTop", 100, true};
+inline constexpr TimerRow kCheckStatusTimer{"tmrCheckStatus",
+                                            static_cast<int>(kPollInterval.count()), false};
+inline constexpr TimerRow kOnTopTimer{"tmrOnTop", 100, true};
 
-inline constexpr LookSpec kLook{8, 75, 0x000000, 15};
+inline constexpr Look kLook{8, 75, 0x000000, 15};
 
 // The group of a pair.
-constexpr const PairGroupSpec& PairGroup(PairCode pair) {
+constexpr const PairGroupRow& PairGroup(PairCode pair) {
   return kPairGroups[PairIndex(pair)];
 }
 

@@ -14,7 +14,7 @@ namespace {
 using kestrova::layout::TwipsToPixels;
 
 void PrintPoints(int dotsPerInch) {
-  for (const kestrova::layout::PairGroupSpec& group : kestrova::layout::kPairGroups) {
+  for (const kestrova::layout::PairGroupRow& group : kestrova::layout::kPairGroups) {
     for (std::size_t index = 0; index < group.lights.size(); ++index) {
       const kestrova::layout::TwipRect& light = group.lights[index].box;
       const int side = std::min(light.width, light.height);

@@ -38,7 +38,7 @@ class WindowProbe {
   QLabel& Letter(PairCode pair, int index) const {
     return Find<QLabel>(layout::PairGroup(pair).letters[static_cast<std::size_t>(index)].name);
   }
-  QTimer& Timer(const layout::TimerSpec& row) const { return Find<QTimer>(row.name); }
+  QTimer& Timer(const layout::TimerRow& row) const { return Find<QTimer>(row.name); }
 
   // The window as it would be painted on screen.
   QImage Snapshot() const { return window_.grab().toImage(); }

@@ -17,7 +17,7 @@ QColor ToQColor(LightColour colour) {
 
 }  // namespace
 
-LightWidget::LightWidget(const layout::LightSpec& row, std::string_view pairName,
+LightWidget::LightWidget(const layout::LightBox& row, std::string_view pairName,
                          std::string_view letter, QWidget* parent)
     : QWidget(parent),
       shape_(row.shape),

@@ -15,7 +15,7 @@ class LightWidget : public QWidget {
   Q_OBJECT
 
  public:
-  LightWidget(const layout::LightSpec& row, std::string_view pairName, std::string_view letter,
+  LightWidget(const layout::LightBox& row, std::string_view pairName, std::string_view letter,
               QWidget* parent);
 
   LightColour Colour() const { return colour_; }

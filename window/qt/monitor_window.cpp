@@ -23,7 +23,7 @@ constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Q
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
 
-QTimer* MakeTimer(const layout::TimerSpec& row, std::chrono::milliseconds interval,
+QTimer* MakeTimer(const layout::TimerRow& row, std::chrono::milliseconds interval,
                   Qt::TimerType type, QObject* parent) {
   auto* timer = new QTimer(parent);
   timer->setObjectName(ToQString(row.name));
@@ -47,7 +47,7 @@ void UseClassicStyle(QWidget& window) {
 
 MonitorWindow::MonitorWindow(std::chrono::milliseconds pollInterval)
     : QWidget(nullptr, kFrameFlags) {
-  const layout::WindowSpec& row = layout::kMainWindow;
+  const layout::WindowRow& row = layout::kMainWindow;
   setObjectName(ToQString(row.name));
   setWindowTitle(ToQString(row.caption));
   setFixedSize(TwipsToDips(row.clientWidth), TwipsToDips(row.clientHeight));

@@ -14,7 +14,7 @@ Qt::Alignment LabelAlignment(layout::Alignment alignment) {
   return horizontal | Qt::AlignVCenter;
 }
 
-QLabel* MakeLabel(const layout::LabelSpec& row, QWidget* parent) {
+QLabel* MakeLabel(const layout::LabelRow& row, QWidget* parent) {
   auto* label = new QLabel(ToQString(row.text), parent);
   label->setObjectName(ToQString(row.name));
   label->setGeometry(ToDips(row.box));
@@ -24,18 +24,18 @@ QLabel* MakeLabel(const layout::LabelSpec& row, QWidget* parent) {
   return label;
 }
 
-PairGroupBox::PairGroupBox(const layout::PairGroupSpec& row, QWidget* parent)
+PairGroupBox::PairGroupBox(const layout::PairGroupRow& row, QWidget* parent)
     : QGroupBox(ToQString(PairName(row.pair)), parent) {
   setObjectName(ToQString(row.name));
   setGeometry(ToDips(row.box));
   for (std::size_t index = 0; index < lights_.size(); ++index) {
-    const layout::LabelSpec& letter = row.letters[index];
+    const layout::LabelRow& letter = row.letters[index];
     lights_[index] = new LightWidget(row.lights[index], PairName(row.pair), letter.text, this);
     lights_[index]->setObjectName(
         QStringLiteral("%1(%2)").arg(ToQString(row.lightName)).arg(index));
   }
   // Created after the lights, so each letter lies over its light.
-  for (const layout::LabelSpec& letter : row.letters) MakeLabel(letter, this);
+  for (const layout::LabelRow& letter : row.letters) MakeLabel(letter, this);
 }
 
 }  // namespace kestrova::qt

@@ -17,7 +17,7 @@ class PairGroupBox : public QGroupBox {
   Q_OBJECT
 
  public:
-  PairGroupBox(const layout::PairGroupSpec& row, QWidget* parent);
+  PairGroupBox(const layout::PairGroupRow& row, QWidget* parent);
 
   LightWidget& Light(int index) { return *lights_.at(static_cast<std::size_t>(index)); }
 
@@ -29,6 +29,6 @@ class PairGroupBox : public QGroupBox {
 Qt::Alignment LabelAlignment(layout::Alignment alignment);
 
 // A label of the layout: its box, text and alignment, on a transparent background.
-QLabel* MakeLabel(const layout::LabelSpec& row, QWidget* parent);
+QLabel* MakeLabel(const layout::LabelRow& row, QWidget* parent);
 
 }  // namespace kestrova::qt

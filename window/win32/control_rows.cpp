@@ -17,12 +17,12 @@ constexpr layout::TwipRect CentredSquare(const layout::TwipRect& box) {
 constexpr std::array<ControlRow, kControlCount> MakeControlRows() {
   std::array<ControlRow, kControlCount> rows{};
   std::size_t next = 0;
-  const layout::LabelSpec& profit = layout::kProfitLabel;
+  const layout::LabelRow& profit = layout::kProfitLabel;
   rows[next++] = {ControlKind::Label, profit.name, profit.text, profit.box, profit.alignment};
-  for (const layout::PairGroupSpec& group : layout::kPairGroups) {
+  for (const layout::PairGroupRow& group : layout::kPairGroups) {
     rows[next++] = {ControlKind::GroupBox, group.name, PairName(group.pair), group.box,
                     layout::Alignment::Left};
-    for (const layout::LabelSpec& letter : group.letters) {
+    for (const layout::LabelRow& letter : group.letters) {
       rows[next++] = {ControlKind::Label, letter.name, letter.text, Within(group.box, letter.box),
                       letter.alignment};
     }
@@ -33,9 +33,9 @@ constexpr std::array<ControlRow, kControlCount> MakeControlRows() {
 constexpr std::array<LightRow, kLightCount> MakeLightRows() {
   std::array<LightRow, kLightCount> rows{};
   std::size_t next = 0;
-  for (const layout::PairGroupSpec& group : layout::kPairGroups) {
+  for (const layout::PairGroupRow& group : layout::kPairGroups) {
     for (std::size_t index = 0; index < group.lights.size(); ++index) {
-      const layout::LightSpec& light = group.lights[index];
+      const layout::LightBox& light = group.lights[index];
       rows[next++] = {group.pair, static_cast<int>(index), light.shape,
                       CentredSquare(Within(group.box, light.box))};
     }

@@ -141,8 +141,8 @@ void MonitorWindow::CreateControls() {
 
 void MonitorWindow::ApplyDpi(int dpi) {
   dpi_ = dpi;
-  const LOGFONTW fontSpec = MessageFont(layout::kLook.letterPointSize, dpi);
-  const HFONT font = ::CreateFontIndirectW(&fontSpec);
+  const LOGFONTW fontWanted = MessageFont(layout::kLook.letterPointSize, dpi);
+  const HFONT font = ::CreateFontIndirectW(&fontWanted);
   if (font == nullptr) throw std::runtime_error("the window's font cannot be made");
 
   const int lineHeight = LineHeight(Window(), font);
