@@ -19,23 +19,28 @@ if ! scripts/install-deps.sh test; then
 fi
 
 suites=(native win32 proof)
+# Side by side, the proof suite's fuzzers and sanitizer build would starve the window and Wine
+# tests of the others on a small machine: there it waits for them.
+if (($(nproc) >= 4)); then waves=("native win32 proof"); else waves=("native win32" "proof"); fi
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 started=$(date +%s)
-for suite in "${suites[@]}"; do
-  script=scripts/test-$suite.sh
-  if [ -x "$script" ]; then
-    (
-      "$script" >"$logs/$suite.log" 2>&1
-      echo $? >"$logs/$suite.status"
-      echo "== $suite ended after $(($(date +%s) - started)) s"
-    ) &
-  else
-    echo "missing or not executable: $script" >"$logs/$suite.log"
-    echo 1 >"$logs/$suite.status"
-  fi
+for wave in "${waves[@]}"; do
+  for suite in $wave; do
+    script=scripts/test-$suite.sh
+    if [ -x "$script" ]; then
+      (
+        "$script" >"$logs/$suite.log" 2>&1
+        echo $? >"$logs/$suite.status"
+        echo "== $suite ended after $(($(date +%s) - started)) s"
+      ) &
+    else
+      echo "missing or not executable: $script" >"$logs/$suite.log"
+      echo 1 >"$logs/$suite.status"
+    fi
+  done
+  wait
 done
-wait
 
 total_passed=0 total_failed=0 summary=()
 for suite in "${suites[@]}"; do
