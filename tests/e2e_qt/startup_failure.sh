@@ -22,15 +22,6 @@ for case in "${cases[@]}"; do
   [ "$gbp" = - ] || write_status GBP "$gbp"
   install_program "$path_text"
   start_program
-
-  message=$(wait_for_window "$kFailureCaption") || fail "no failure message appeared"
-  in_above_band "$message" || fail "the failure message is not kept above other windows"
-  sleep 0.5
-  ! has_visible_window "$kMonitorCaption" || fail "the monitor window was shown"
-
-  press_return_in "$message"
-  wait_for_exit 10
-  [ "$exit_status" -eq 1 ] || fail "the program ended with status $exit_status, not 1, after a failure"
-  note "  dismissed; exit status $exit_status"
+  expect_startup_message
 done
 echo "startup_failure: passed"

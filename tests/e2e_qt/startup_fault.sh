@@ -11,15 +11,6 @@ write_status EUR 1,1,1,1,1
 write_status GBP 1,1,1,1,1
 install_program "$status_dir/"
 start_program
-
-message=$(wait_for_window "$kFailureCaption") || fail "no failure message appeared"
-in_above_band "$message" || fail "the failure message is not kept above other windows"
-sleep 0.5
-! has_visible_window "$kMonitorCaption" || fail "the monitor window was shown"
-
-press_return_in "$message"
-wait_for_exit 10
-[ "$exit_status" -eq 1 ] || fail "the program ended with status $exit_status, not 1, after a fault"
+expect_startup_message
 [ ! -s "$session_dir/kestrova.log" ] || fail "the program wrote: $(cat "$session_dir/kestrova.log")"
-note "dismissed; exit status $exit_status"
 echo "startup_fault: passed"

@@ -141,3 +141,18 @@ await_first_refresh() {
   done
   [ -n "$changed_at" ] || fail "the lights never changed"
 }
+
+# expect_startup_message: the program started last must end before its window is shown: its
+# failure message comes up above other windows, the monitor never appears, Return dismisses the
+# message, and the program ends with exit status 1.
+expect_startup_message() {
+  local message
+  message=$(wait_for_window "$kFailureCaption") || fail "no failure message appeared"
+  in_above_band "$message" || fail "the failure message is not kept above other windows"
+  sleep 0.5
+  ! has_visible_window "$kMonitorCaption" || fail "the monitor window was shown"
+  press_return_in "$message"
+  wait_for_exit 10
+  [ "$exit_status" -eq 1 ] || fail "the program ended with status $exit_status, not 1, after a failure"
+  note "  dismissed; exit status $exit_status"
+}
