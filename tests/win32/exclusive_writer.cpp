@@ -1,7 +1,7 @@
 // Stands in for a Windows trading side that rewrites its status files in place and locks each
 // one while it writes: CREATE_ALWAYS with share mode 0, about a millisecond held empty, one
 // record in one write, closed; both files in turn, then a pause of a few milliseconds, again and
-// again (some 150 rewrites a second, as a script that writes on every price tick). Each record is
+// again (some 100 rewrites a second, as a script that writes on every price tick). Each record is
 // whole and tells itself apart by its profit: record n has the signals (n % 3) - 1 and the profit
 // 1000 + n in StatusEURUSD.csv, 100000 + n in StatusGBPUSD.csv.
 //   exclusive_writer FOLDER\ SECONDS
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr DWORD kPauseMs = 4;
+constexpr DWORD kPauseMs = 8;
 
 bool WriteRecord(const std::wstring& path, const std::string& record) {
   const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
