@@ -13,6 +13,7 @@
 // has a group here, in the same order.
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <string_view>
 
@@ -68,7 +69,7 @@ struct PairGroupRow {
 
 struct TimerRow {
   std::string_view name;
-  int intervalMs;
+  std::chrono::milliseconds interval;
   bool enabledAtCreation;
 };
 
@@ -117,9 +118,8 @@ inline constexpr std::array<PairGroupRow, kPairs.size()> kPairGroups{{
        {"Label6", "T", {2100, 330, 135, 195}, Alignment::Centre}}}},
 }};
 
-inline constexpr TimerRow kCheckStatusTimer{"tmrCheckStatus",
-                                            static_cast<int>(kPollInterval.count()), false};
-inline constexpr TimerRow kOnTopTimer{"tmrOnTop", 100, true};
+inline constexpr TimerRow kCheckStatusTimer{"tmrCheckStatus", kPollInterval, false};
+inline constexpr TimerRow kOnTopTimer{"tmrOnTop", std::chrono::milliseconds(100), true};
 
 inline constexpr Look kLook{8, 75, 0x000000, 15};
 

@@ -284,7 +284,7 @@ TEST_F(MonitorWindowTest, ProcessPendingEventsRunsAWaitingKeepOnTopTick) {
     return (::GetWindowLongW(window_.Window(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
   };
   EXPECT_FALSE(isTopmost());
-  ::Sleep(3 * layout::kOnTopTimer.intervalMs);
+  ::Sleep(static_cast<DWORD>(3 * layout::kOnTopTimer.interval.count()));
   EXPECT_FALSE(isTopmost());
   window_.ProcessPendingEvents();
   EXPECT_TRUE(isTopmost());

@@ -23,11 +23,10 @@ constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Q
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
 
-QTimer* MakeTimer(const layout::TimerRow& row, std::chrono::milliseconds interval,
-                  Qt::TimerType type, QObject* parent) {
+QTimer* MakeTimer(const layout::TimerRow& row, Qt::TimerType type, QObject* parent) {
   auto* timer = new QTimer(parent);
   timer->setObjectName(ToQString(row.name));
-  timer->setInterval(interval);
+  timer->setInterval(row.interval);
   timer->setTimerType(type);
   if (row.enabledAtCreation) timer->start();
   return timer;
@@ -65,10 +64,9 @@ MonitorWindow::MonitorWindow(std::chrono::milliseconds pollInterval)
   UseClassicStyle(*this);
 
   // A coarse timer may tick up to half a second early or late at the poll's interval.
-  tmrCheckStatus = MakeTimer(layout::kCheckStatusTimer, pollInterval, Qt::PreciseTimer, this);
-  tmrOnTop =
-      MakeTimer(layout::kOnTopTimer, std::chrono::milliseconds(layout::kOnTopTimer.intervalMs),
-                Qt::CoarseTimer, this);
+  tmrCheckStatus = MakeTimer(layout::kCheckStatusTimer, Qt::PreciseTimer, this);
+  tmrCheckStatus->setInterval(pollInterval);
+  tmrOnTop = MakeTimer(layout::kOnTopTimer, Qt::CoarseTimer, this);
   connect(tmrOnTop, &QTimer::timeout, this, &MonitorWindow::OnTopTick);
   retryTimer_ = new QTimer(this);
   retryTimer_->setSingleShot(true);

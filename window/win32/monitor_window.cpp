@@ -1,7 +1,9 @@
 #include "window/win32/monitor_window.h"
 
+#include <chrono>
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "core/win32_error.h"
@@ -65,6 +67,13 @@ HICON LoadIconForDpi(HINSTANCE instance, int resourceId, int widthMetric, int he
   return static_cast<HICON>(icon);
 }
 
+// Starts (or restarts) the window's timer `id`; `what` names it in the failure.
+void StartTimer(HWND window, UINT_PTR id, std::chrono::milliseconds interval, const char* what) {
+  if (::SetTimer(window, id, static_cast<UINT>(interval.count()), nullptr) == 0) {
+    win32::ThrowLastError(std::string("the ") + what + " cannot be started");
+  }
+}
+
 // The height of one line of `font`, internal leading included.
 int LineHeight(HWND window, HFONT font) {
   const HDC dc = ::GetDC(window);
@@ -117,9 +126,7 @@ void MonitorWindow::Create(Handlers handlers) {
   const int dpi = WindowDpi(Window());
   ApplyDpi(dpi);
   ResizeFrame(dpi, nullptr);
-  if (::SetTimer(Window(), kOnTopTimerId, layout::kOnTopTimer.intervalMs, nullptr) == 0) {
-    win32::ThrowLastError("the keep-on-top timer cannot be started");
-  }
+  StartTimer(Window(), kOnTopTimerId, layout::kOnTopTimer.interval, "keep-on-top timer");
 
   if (handlers_.load) handlers_.load();
 }
@@ -251,10 +258,7 @@ void MonitorWindow::ProcessPendingEvents() {
 }
 
 void MonitorWindow::EnablePollTimer() {
-  if (::SetTimer(Window(), kCheckStatusTimerId, layout::kCheckStatusTimer.intervalMs, nullptr) ==
-      0) {
-    win32::ThrowLastError("the poll timer cannot be started");
-  }
+  StartTimer(Window(), kCheckStatusTimerId, layout::kCheckStatusTimer.interval, "poll timer");
   pollEnabled_ = true;
   // The start-up sequence ends here.
   if (const std::optional<int> showCommand = std::exchange(showWhenStarted_, std::nullopt)) {
@@ -263,9 +267,7 @@ void MonitorWindow::EnablePollTimer() {
 }
 
 void MonitorWindow::StartRetryTimer(std::chrono::milliseconds pause) {
-  if (::SetTimer(Window(), kRetryTimerId, static_cast<UINT>(pause.count()), nullptr) == 0) {
-    win32::ThrowLastError("the retry timer cannot be started");
-  }
+  StartTimer(Window(), kRetryTimerId, pause, "retry timer");
 }
 
 void MonitorWindow::EndProgram(const std::string& message) {
