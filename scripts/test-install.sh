@@ -14,6 +14,8 @@ tarball=$cache/bookworm-minbase.tar
 build=$root/build
 [ "$(id -u)" = 0 ] || { echo "test-install: run as root (debootstrap, chroot, mounts)" >&2; exit 1; }
 mkdir -p "$cache"
+# shellcheck source-path=SCRIPTDIR source=../tests/lib/x_display.sh
+source tests/lib/x_display.sh
 
 tree=
 started_pids=()
@@ -46,13 +48,8 @@ remove_tree() {
 }
 
 clean_up() {
-  local pid
   remove_tree "$tree" || true
-  for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
-    pid=${started_pids[i]}
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  stop_started started_pids
   rm -rf "${session_dir:-}"
 }
 trap clean_up EXIT
@@ -125,8 +122,6 @@ cat "$cache/check.err"
 
 echo "== test-install: kestrova's window on a shared Xvfb display"
 session_dir=$(mktemp -d)
-# shellcheck source-path=SCRIPTDIR source=../tests/lib/x_display.sh
-source tests/lib/x_display.sh
 start_x_display "$session_dir" started_pids
 mount --bind /tmp/.X11-unix "$tree/tmp/.X11-unix" && mount --make-slave "$tree/tmp/.X11-unix"
 in_tree DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp kestrova >"$cache/kestrova.log" 2>&1 &

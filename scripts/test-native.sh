@@ -6,8 +6,8 @@
 # KESTROVA_WINDOW_SOAK_SECONDS (60) and KESTROVA_SOAK_TICKS (100000) make the soaks longer.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
-# shellcheck source=scripts/lib/counts.sh
-source scripts/lib/counts.sh
+# shellcheck source=scripts/lib/suite.sh
+source scripts/lib/suite.sh
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
@@ -15,7 +15,7 @@ if ! { cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake -
   echo "native: 0 passed, 1 failed (the build)"
   exit 1
 fi
-ctest --test-dir build --output-on-failure -j "$(($(nproc) < 8 ? 8 : $(nproc)))" 2>&1 | tee "$log"
+ctest --test-dir build --output-on-failure -j "$(ctest_jobs)" 2>&1 | tee "$log"
 read -r passed failed <<<"$(ctest_counts "$log")"
 if [ -z "${passed:-}" ]; then passed=0 failed=1; fi
 echo "native: $passed passed, $failed failed"

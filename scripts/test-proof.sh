@@ -11,9 +11,8 @@ set -uo pipefail
 cd "$(dirname "$0")/.." || exit
 root=$PWD
 fuzz_seconds=${KESTROVA_FUZZ_SECONDS:-15}
-jobs=$(nproc)
-# shellcheck source=scripts/lib/counts.sh
-source scripts/lib/counts.sh
+# shellcheck source=scripts/lib/suite.sh
+source scripts/lib/suite.sh
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
@@ -80,7 +79,7 @@ build_asan() {
 
 # The window's long runs are the native suite's; here the window's code runs in its other tests.
 test_asan() {
-  ctest --test-dir build-asan --output-on-failure -j "$((jobs < 8 ? 8 : jobs))" --timeout 300 \
+  ctest --test-dir build-asan --output-on-failure -j "$(ctest_jobs)" --timeout 300 \
     -E '^proof_window\.(soak|live_writer_in_place)$'
 }
 

@@ -10,8 +10,8 @@
 # KESTROVA_FUZZ_SECONDS=300, KESTROVA_LIVE_WRITER_SECONDS=600.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
-# shellcheck source=scripts/lib/counts.sh
-source scripts/lib/counts.sh
+# shellcheck source=scripts/lib/suite.sh
+source scripts/lib/suite.sh
 
 if ! scripts/install-deps.sh test; then
   echo "0 passed, 1 failed (installing the packages)"

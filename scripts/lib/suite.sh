@@ -1,5 +1,14 @@
 # shellcheck shell=bash
-# Counting what a suite ran, for the one closing line of scripts/test.sh. Source it.
+# What the suite scripts share: how many tests ctest runs at once, and counting what a suite
+# ran for the one closing line of scripts/test.sh. Source it.
+
+# ctest_jobs: tests at once. Most tests wait on a display, Wine or a timer rather than a core,
+# so even a small machine runs eight.
+ctest_jobs() {
+  local cores
+  cores=$(nproc)
+  echo $((cores < 8 ? 8 : cores))
+}
 
 # ctest_counts LOG: "PASSED FAILED" from the summary line ctest printed in LOG, or nothing when
 # there is none (ctest did not get to run).

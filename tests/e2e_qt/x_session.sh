@@ -24,12 +24,7 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 started_pids=()
 
 end_session() {
-  local pid
-  for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
-    pid=${started_pids[i]}
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  stop_started started_pids
   rm -rf "$session_dir"
 }
 trap end_session EXIT

@@ -1,5 +1,17 @@
 # shellcheck shell=bash
-# Sourced by the end-to-end harnesses: a private X display with openbox.
+# Sourced by the end-to-end harnesses: a private X display with openbox, and the ending of the
+# processes a harness started.
+
+# stop_started PIDS: ends each process in the array named PIDS, the last started first, and
+# waits for it.
+stop_started() {
+  local -n stopped_pids=$1
+  local i
+  for ((i = ${#stopped_pids[@]} - 1; i >= 0; i--)); do
+    kill "${stopped_pids[i]}" 2>/dev/null || true
+    wait "${stopped_pids[i]}" 2>/dev/null || true
+  done
+}
 
 # start_x_display LOG_DIR PIDS: Xvfb at 96 DPI on a display number it picks itself (so that
 # tests may run side by side), then openbox on it; exports DISPLAY. The processes started are

@@ -28,8 +28,8 @@ export WINEDEBUG=-all
 e2e_cleanup() {
   local status=$?
   WINEPREFIX="$WINEPREFIX" wineserver -k 2>/dev/null || true
-  for ((i = ${#e2e_pids[@]} - 1; i >= 0; i--)); do kill "${e2e_pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  stop_started e2e_pids
+  wait 2>/dev/null || true  # and whatever else a check left running
   rm -rf "$e2e_work"
   exit "$status"
 }
