@@ -5,9 +5,8 @@
 // Change the window's look here; the Qt and Win32 windows both build from these tables.
 //
 // The names (frmMain, Frame1, Label11, shEURUSD, tmrCheckStatus, ...) are the window's control
-// names, those of the form the window was first drawn as. Some numbers are missing (there is no
-// Frame2, Label5 or Label7 to Label10) because those controls were removed from that form; the
-// names of the ones left were kept, so that each control is found by the name it always had.
+// names, numbered as they stand: the numbers have gaps (there is no Frame2, Label5 or Label7 to
+// Label10), and each control is found by its name here, in both windows and in the tests.
 //
 // A pair's name and status file come from the pair table (core/pair_code.h); each pair there
 // has a group here, in the same order.
