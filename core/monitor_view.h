@@ -6,6 +6,7 @@
 
 #include "core/light_colour.h"
 #include "core/pair_code.h"
+#include "core/write_time.h"
 
 namespace kestrova {
 
@@ -35,6 +36,9 @@ class MonitorView {
   virtual void EnablePollTimer() = 0;
   // Starts the one-shot retry timer: one tick, `pause` from now, runs the cycle's RetryTick.
   virtual void StartRetryTimer(std::chrono::milliseconds pause) = 0;
+  // The last-write time of the pair's status file, as its latest read found it. Changes
+  // nothing that the window shows; the window tells it (DescribeWriteTime) when asked.
+  virtual void SetWriteTime(PairCode /*pair*/, WriteTime /*written*/) {}
 };
 
 // Where every failure ends up: shows `message` and makes the program end with a non-zero

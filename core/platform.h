@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/write_time.h"
+
 namespace kestrova {
 
 // How the bytes of a path or of a text read from a file are to be understood.
@@ -34,6 +36,8 @@ class InputFile {
   virtual std::size_t Read(char* buffer, std::size_t size) = 0;
   // The file's full path, as UTF-8, for messages.
   virtual const std::string& DisplayPath() const = 0;
+  // The file's last-write time, from the open file itself; none where the system gives none.
+  virtual std::optional<WriteTime> LastWriteTime() const { return std::nullopt; }
 };
 
 // The little the monitor core needs from the operating system.
