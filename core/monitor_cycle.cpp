@@ -87,6 +87,7 @@ void MonitorCycle::RunStartUp() {
     ready_[PairIndex(pair.code)] = IsStatusReady(platform_, statusFolder_, pair.code);
   }
   view_.EnablePollTimer();
+  view_.ShowStarted();
 }
 
 void MonitorCycle::RunPoll() {

@@ -34,6 +34,9 @@ class MonitorView {
   virtual void ProcessPendingEvents() = 0;
   // Starts the poll timer; its first tick comes one interval later.
   virtual void EnablePollTimer() = 0;
+  // The start-up sequence has finished: shows the window for the first time. A start-up that
+  // fails never comes here, so its window is never shown.
+  virtual void ShowStarted() = 0;
   // Starts the one-shot retry timer: one tick, `pause` from now, runs the cycle's RetryTick.
   virtual void StartRetryTimer(std::chrono::milliseconds pause) = 0;
   // The last-write time of the pair's status file, as its latest read found it. Changes

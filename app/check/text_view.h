@@ -21,6 +21,7 @@ class TextView final : public MonitorView {
   void RepaintProfit() override {}
   void ProcessPendingEvents() override {}
   void EnablePollTimer() override {}
+  void ShowStarted() override {}
   void StartRetryTimer(std::chrono::milliseconds pause) override { retryPause_ = pause; }
 
   // The pause before the try the cycle asked for, if it asked; each request is handed out once.

@@ -58,7 +58,7 @@ TEST_F(MonitorCycleTest, BothReadyAtStartUpFirstRefreshAtTheFirstTick) {
   platform.Write(kEur, "-1,1,1,1,120.4");
   platform.Write(kGbp, "1,1,1,0,-35.2");
   cycle.StartMonitor();
-  EXPECT_EQ(view.TakeCalls(), Calls{"poll on"});
+  EXPECT_EQ(view.TakeCalls(), Calls({"poll on", "shown"}));
   EXPECT_TRUE(cycle.IsPairReady(PairCode::EUR) && cycle.IsPairReady(PairCode::GBP));
 
   cycle.CheckStatusTick();
@@ -217,7 +217,7 @@ TEST_F(MonitorCycleTest, AReadThatFailsForAMomentIsTriedAgainAfterAPause) {
 
   platform.Write(kEur, "-1,1,1,1,120.4");
   view.RunRetries(cycle);
-  EXPECT_EQ(view.TakeCalls(), Calls{"poll on"});
+  EXPECT_EQ(view.TakeCalls(), Calls({"poll on", "shown"}));
 
   // A poll whose second read fails reads both records again, so each shown is whole.
   platform.Write(kGbp, "1,1,1,1,-3");

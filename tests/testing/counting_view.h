@@ -18,6 +18,7 @@ class CountingView final : public MonitorView, public FailureHandler {
   void RepaintProfit() override {}
   void ProcessPendingEvents() override {}
   void EnablePollTimer() override {}
+  void ShowStarted() override {}
   void StartRetryTimer(std::chrono::milliseconds) override { ++retries; }
   void EndProgram(const std::string& message) override {
     if (failure.empty()) failure = message;

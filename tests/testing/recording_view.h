@@ -34,6 +34,7 @@ class RecordingView final : public MonitorView, public FailureHandler {
     if (duringEvents) duringEvents();
   }
   void EnablePollTimer() override { calls.push_back("poll on"); }
+  void ShowStarted() override { calls.push_back("shown"); }
   void StartRetryTimer(std::chrono::milliseconds pause) override {
     retryPauses.push_back(pause);
     retryPending = true;

@@ -79,7 +79,7 @@ TEST_F(CycleJoinTest, LoadStartsThePollButLeavesTheInitialLook) {
   EXPECT_TRUE(probe.Timer(layout::kCheckStatusTimer).isActive());
   EXPECT_TRUE(cycle.IsPairReady(PairCode::EUR));
   EXPECT_TRUE(cycle.IsPairReady(PairCode::GBP));
-  EXPECT_FALSE(window.isVisible()) << "the program shows the window after start-up";
+  EXPECT_TRUE(window.isVisible()) << "a start-up that finished shows the window";
   EXPECT_EQ(probe.ProfitLabel().text(), "Profit:  N/A");
   EXPECT_FALSE(failureHandler.HasEnded());
 }
@@ -102,7 +102,6 @@ TEST_F(CycleJoinTest, StartUpFailureShowsTheMessageStopsTheTimersAndEndsTheProgr
   platform.Remove(kEurFile);
   DismissNextMessage();
   window.Load(cycle);
-  window.ShowWhenStarted();
   EXPECT_EQ(QApplication::exec(), EXIT_FAILURE);  // after the last try
 
   ASSERT_TRUE(message.shown);
@@ -138,7 +137,6 @@ TEST_F(CycleJoinTest, TickFailureStopsBothTimersBeforeTheMessageThenEndsTheEvent
 TEST_F(CycleJoinTest, AStartUpReadTriedAgainShowsTheWindowWhenItSucceeds) {
   platform.Write(kGbpFile, "");  // emptied by its writer just now
   window.Load(cycle);
-  window.ShowWhenStarted();
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(probe.Timer(layout::kCheckStatusTimer).isActive());
 

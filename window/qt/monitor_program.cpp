@@ -21,7 +21,6 @@ int RunMonitor(QApplication& application, std::chrono::milliseconds pollInterval
 
   frmMain.Load(cycle);
   if (failureHandler.HasEnded()) return EXIT_FAILURE;
-  frmMain.ShowWhenStarted();
   return application.exec();
 }
 

@@ -79,14 +79,6 @@ void MonitorWindow::Load(MonitorCycle& cycle) {
   cycle.StartMonitor();
 }
 
-void MonitorWindow::ShowWhenStarted() {
-  if (tmrCheckStatus->isActive()) {
-    show();
-  } else {
-    showWhenStarted_ = true;
-  }
-}
-
 void MonitorWindow::StopTimers() {
   tmrCheckStatus->stop();
   tmrOnTop->stop();
@@ -117,8 +109,10 @@ void MonitorWindow::ProcessPendingEvents() {
 
 void MonitorWindow::EnablePollTimer() {
   tmrCheckStatus->start();
-  // The start-up sequence ends here.
-  if (std::exchange(showWhenStarted_, false)) show();
+}
+
+void MonitorWindow::ShowStarted() {
+  show();
 }
 
 void MonitorWindow::StartRetryTimer(std::chrono::milliseconds pause) {

@@ -27,9 +27,6 @@ class MonitorWindow : public QWidget, public MonitorView {
   // The window's load event, before it is first shown: each poll tick runs the cycle's
   // CheckStatusTick from now on, each retry tick its RetryTick, and the start-up sequence runs.
   void Load(MonitorCycle& cycle);
-  // Shows the window once the start-up sequence has finished: at once, or when a start-up read
-  // that is being tried again succeeds. A start-up that fails never shows it.
-  void ShowWhenStarted();
   // After a failure: no tick of either timer runs again.
   void StopTimers();
   // Puts the window back at the top of the above band, without moving, resizing or focusing it.
@@ -40,6 +37,7 @@ class MonitorWindow : public QWidget, public MonitorView {
   void RepaintProfit() override;
   void ProcessPendingEvents() override;
   void EnablePollTimer() override;
+  void ShowStarted() override;
   void StartRetryTimer(std::chrono::milliseconds pause) override;
 
  protected:
@@ -53,7 +51,6 @@ class MonitorWindow : public QWidget, public MonitorView {
   QTimer* tmrCheckStatus;
   QTimer* tmrOnTop;
   QTimer* retryTimer_;
-  bool showWhenStarted_ = false;
 };
 
 }  // namespace kestrova::qt

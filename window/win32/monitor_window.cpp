@@ -260,7 +260,9 @@ void MonitorWindow::ProcessPendingEvents() {
 void MonitorWindow::EnablePollTimer() {
   StartTimer(Window(), kCheckStatusTimerId, layout::kCheckStatusTimer.interval, "poll timer");
   pollEnabled_ = true;
-  // The start-up sequence ends here.
+}
+
+void MonitorWindow::ShowStarted() {
   if (const std::optional<int> showCommand = std::exchange(showWhenStarted_, std::nullopt)) {
     ShowNow(*showCommand);
   }

@@ -50,6 +50,7 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>,
   void RepaintProfit() override;
   void ProcessPendingEvents() override;
   void EnablePollTimer() override;
+  void ShowStarted() override;
   void StartRetryTimer(std::chrono::milliseconds pause) override;
 
   // Stops both timers, shows the message, and closes the window; the event loop then ends with
