@@ -17,9 +17,9 @@ for EUR/USD and GBP/USD, five coloured lights (M, A, V5, V3 and T) read every
 10 seconds from two status files that a trading platform writes.
 kestrova-check prints once, as text, what the window would show.
 .
-Path.txt names the folder of the status files. It goes beside the installed
-kestrova (/usr/bin/Path.txt); only when there is none there, the program reads
-$XDG_CONFIG_HOME/kestrova/Path.txt (~/.config/kestrova/Path.txt).")
+Path.txt, beside the installed kestrova (/usr/bin/Path.txt) or in
+~/.config/kestrova/, names the folder of the status files: see
+/usr/share/doc/kestrova/README.")
 
 set(kestrova_deb_dir ${PROJECT_BINARY_DIR}/debian)
 set(kestrova_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/kestrova)
