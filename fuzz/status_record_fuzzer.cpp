@@ -95,7 +95,7 @@ void CheckReadyTest(testing::FakePlatform& platform, const std::string& content,
   FieldSplitter fields(decoded.text);
   const std::optional<std::string> first = fields.Next();
   try {
-    const bool ready = IsStatusReady(platform, {kFolder}, PairCode::EUR);
+    const bool ready = IsStatusReady(platform, {kFolder}, PairCode::EUR).ready;
     KESTROVA_PROPERTY(first.has_value(), shown + ": ready test of an empty file did not fail");
     KESTROVA_PROPERTY(ready == (first->find_first_not_of(' ') != std::string::npos), shown);
   } catch (const StatusFileError& failure) {
@@ -109,7 +109,7 @@ void CheckRecordRead(testing::FakePlatform& platform, const ModelRecord& model,
                      const std::string& shown) {
   try {
     const StatusRecord got =
-        ReadStatusRecord(platform, {kFolder}, PairCode::EUR, platform.Separators());
+        ReadStatusRecord(platform, {kFolder}, PairCode::EUR, platform.Separators()).record;
     KESTROVA_PROPERTY(
         std::holds_alternative<StatusRecord>(model),
         shown + ": read as " + Describe(got) + ", want failure " + std::get<std::string>(model));

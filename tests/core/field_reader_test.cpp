@@ -127,7 +127,7 @@ TEST(FieldReading, StopsSoonAfterTheLastWantedField) {
 }
 
 TEST(FieldReading, LongFieldsAcrossManyBlocks) {
-  const std::string longValue(100000, 'v');
+  const std::string longValue(30000, 'v');  // two of them within the read limit
   EXPECT_EQ(AllFields(longValue + ",\"" + longValue + "\",z"),
             (std::vector<std::string>{longValue, longValue, "z"}));
   EXPECT_EQ(AllFields(Utf16Le(std::u16string(5000, u'\u00e9'), true)),
