@@ -19,12 +19,18 @@ bool EndsWithSeparator(const Platform& platform, const std::string& folder) {
 
 }  // namespace
 
+std::string BlankAtEndHint(const EncodedText& statusFolder) {
+  const std::string& folder = statusFolder.bytes;
+  for (const auto& [blank, name] : kBlankNames) {
+    if (folder.ends_with(blank)) return "the folder in Path.txt ends in " + std::string(name);
+  }
+  return "";
+}
+
 std::string MissingStatusFileHint(const Platform& platform, const EncodedText& statusFolder) {
   const std::string& folder = statusFolder.bytes;
   if (folder.empty()) return "";
-  for (const auto& [blank, name] : kBlankNames) {
-    if (folder.back() == blank) return "the folder in Path.txt ends in " + std::string(name);
-  }
+  if (std::string blank = BlankAtEndHint(statusFolder); !blank.empty()) return blank;
   const bool exists = platform.IsFolder(statusFolder);
   if (folder.front() == '~' && !exists) {
     return "\"~\" is not expanded: write the full path in Path.txt";

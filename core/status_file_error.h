@@ -17,13 +17,16 @@ class FileError : public std::runtime_error {
   FileError(const std::string& path, const std::string& reason, const std::string& hint = "")
       : std::runtime_error(ForMessage(path, kLongestPathShown) + ": " + reason +
                            (hint.empty() ? "" : "; " + hint)),
-        path_(path) {}
+        path_(path),
+        reason_(reason) {}
 
   // The path as the file's DisplayPath gives it, in full.
   const std::string& Path() const { return path_; }
+  const std::string& Reason() const { return reason_; }
 
  private:
   std::string path_;
+  std::string reason_;
 };
 
 // A failure that a writer rewriting the file at that moment can cause: the monitor cycle tries

@@ -64,8 +64,8 @@ EncodedText StatusFilePath(const EncodedText& statusFolder, PairCode code) {
   return {statusFolder.bytes + std::string(PairOf(code).statusFileName), statusFolder.encoding};
 }
 
-// The pair's status file, open. When there is none, the failure says what in the status folder
-// explains it, if anything.
+// The pair's status file, open. When it cannot be opened, the failure says what in the status
+// folder explains it, if anything.
 std::unique_ptr<InputFile> OpenStatusFile(const Platform& platform, const EncodedText& statusFolder,
                                           PairCode code) {
   try {
@@ -74,6 +74,11 @@ std::unique_ptr<InputFile> OpenStatusFile(const Platform& platform, const Encode
     const std::string hint = MissingStatusFileHint(platform, statusFolder);
     if (hint.empty()) throw;
     throw FileNotFoundError(missing.Path(), hint);
+  } catch (const StatusFileError& unopened) {
+    // Such as the name that Windows refuses for the tab in it.
+    const std::string hint = BlankAtEndHint(statusFolder);
+    if (hint.empty()) throw;
+    throw StatusFileError(unopened.Path(), unopened.Reason(), hint);
   }
 }
 
