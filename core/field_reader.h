@@ -13,19 +13,24 @@ namespace kestrova {
 //   ends included; what stands between the closing quote and the next comma or line end is
 //   skipped; a quote that never closes runs to the end of the file;
 // - any other field runs to the next comma or line end (CR, LF or CR LF), blanks kept;
-// - a blank line is one empty field.
+// - a blank line is one empty field;
+// - a field ends within the first TextSource::kReadLimit bytes of the file, by its comma or line
+//   end or by the file's end, or it is not read.
 class FieldReader {
  public:
   explicit FieldReader(InputFile& file) : text_(file) {}
 
   TextEncoding Encoding() const { return text_.Encoding(); }
-  // The next field, or nothing when the file ends before the field begins.
+  // The next field; nothing when the file ends before the field begins, or when the field does
+  // not end within the limit (then PassedLimit()).
   std::optional<std::string> NextField();
+  bool PassedLimit() const { return passedLimit_; }
 
  private:
   void SkipDelimiter();
 
   TextSource text_;
+  bool passedLimit_ = false;
 };
 
 }  // namespace kestrova

@@ -83,9 +83,7 @@ void MonitorCycle::Run(Step step) {
 
 void MonitorCycle::RunStartUp() {
   statusFolder_ = ReadStatusFolder(platform_);
-  for (const PairRow& pair : kPairs) {
-    ready_[PairIndex(pair.code)] = IsStatusReady(platform_, statusFolder_, pair.code);
-  }
+  for (const PairRow& pair : kPairs) ready_[PairIndex(pair.code)] = TestReady(pair.code);
   view_.EnablePollTimer();
   view_.ShowStarted();
 }
@@ -93,9 +91,19 @@ void MonitorCycle::RunStartUp() {
 void MonitorCycle::RunPoll() {
   for (const PairRow& pair : kPairs) {
     bool& ready = ready_[PairIndex(pair.code)];
-    if (!ready) ready = IsStatusReady(platform_, statusFolder_, pair.code);
+    if (!ready) ready = TestReady(pair.code);
   }
   if (std::ranges::all_of(ready_, std::identity())) RefreshIndicators();
+}
+
+bool MonitorCycle::TestReady(PairCode code) {
+  const ReadyTest test = IsStatusReady(platform_, statusFolder_, code);
+  TellWriteTime(code, test.written);
+  return test.ready;
+}
+
+void MonitorCycle::TellWriteTime(PairCode code, const std::optional<WriteTime>& written) {
+  if (written) view_.SetWriteTime(code, *written);
 }
 
 bool MonitorCycle::IsPairReady(PairCode code) const {
@@ -106,7 +114,9 @@ void MonitorCycle::RefreshIndicators() {
   const RegionalSeparators separators = platform_.Separators();
   std::optional<double> lowestProfit;
   for (const PairRow& pair : kPairs) {
-    const StatusRecord record = ReadStatusRecord(platform_, statusFolder_, pair.code, separators);
+    const auto [record, written] =
+        ReadStatusRecord(platform_, statusFolder_, pair.code, separators);
+    TellWriteTime(pair.code, written);
     ShowRecord(pair.code, record);
     if (!lowestProfit || record.profit < *lowestProfit) lowestProfit = record.profit;
   }

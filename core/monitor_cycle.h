@@ -56,6 +56,9 @@ class MonitorCycle {
   void RunStartUp();
   void RunPoll();
   void RefreshIndicators();
+  // The ready test of one pair, its file's write time told to the view.
+  bool TestReady(PairCode code);
+  void TellWriteTime(PairCode code, const std::optional<WriteTime>& written);
   void ShowRecord(PairCode code, const StatusRecord& record);
   template <typename Action>
   void UnderFailurePolicy(Action action);

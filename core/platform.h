@@ -37,7 +37,7 @@ class InputFile {
   // The file's full path, as UTF-8, for messages.
   virtual const std::string& DisplayPath() const = 0;
   // The file's last-write time, from the open file itself; none where the system gives none.
-  virtual std::optional<WriteTime> LastWriteTime() const { return std::nullopt; }
+  virtual std::optional<WriteTime> LastWriteTime() const = 0;
 };
 
 // The little the monitor core needs from the operating system.
@@ -55,6 +55,9 @@ class Platform {
   // Opens a file read-only, without locks. Throws a FileNotFoundError when there is no file at
   // the path, a StatusFileError when it cannot be opened for another reason.
   virtual std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const = 0;
+  // Whether there is a folder at the path. Asked only to explain a read that failed; false when
+  // the system cannot tell.
+  virtual bool IsFolder(const EncodedText& path) const = 0;
   virtual RegionalSeparators Separators() const = 0;
   // Text read from a file, such as a field, as UTF-8 for a message.
   virtual std::string TextForMessage(const EncodedText& text) const = 0;

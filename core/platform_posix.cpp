@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -55,6 +56,14 @@ class PosixInputFile final : public InputFile {
   }
 
   const std::string& DisplayPath() const override { return path_; }
+
+  std::optional<WriteTime> LastWriteTime() const override {
+    struct stat info {};
+    if (::fstat(descriptor_, &info) != 0) return std::nullopt;
+    return WriteTime(std::chrono::duration_cast<WriteTime::duration>(
+        std::chrono::seconds(info.st_mtim.tv_sec) +
+        std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+  }
 
  private:
   std::string path_;
@@ -131,6 +140,12 @@ class PosixPlatform final : public Platform {
 
   std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
     return std::make_unique<PosixInputFile>(path.bytes);
+  }
+
+  bool IsFolder(const EncodedText& path) const override {
+    struct stat info {};
+    return path.bytes.find('\0') == std::string::npos && ::stat(path.bytes.c_str(), &info) == 0 &&
+           S_ISDIR(info.st_mode);
   }
 
   RegionalSeparators Separators() const override { return separators_; }

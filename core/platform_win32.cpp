@@ -4,8 +4,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <iterator>
 #include <limits>
+#include <optional>
+#include <ratio>
 #include <stdexcept>
 #include <string>
 
@@ -21,9 +25,19 @@ namespace {
 using win32::SystemReason;
 using win32::Utf8FromWide;
 
-bool IsFolder(const std::wstring& path) {
+bool IsFolderAt(const std::wstring& path) {
   const DWORD attributes = ::GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// A FILETIME counts 100-nanosecond intervals from 1601; the system clock's time from 1970.
+WriteTime WriteTimeOf(const FILETIME& time) {
+  constexpr std::int64_t kIntervalsFrom1601To1970 = 116444736000000000;
+  const std::int64_t intervals =
+      static_cast<std::int64_t>((std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime);
+  using Intervals = std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>;
+  return WriteTime(std::chrono::duration_cast<WriteTime::duration>(
+      Intervals(intervals - kIntervalsFrom1601To1970)));
 }
 
 class Win32InputFile final : public InputFile {
@@ -39,7 +53,7 @@ class Win32InputFile final : public InputFile {
         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle_ == INVALID_HANDLE_VALUE) {
       const DWORD error = ::GetLastError();
-      if (IsFolder(longPath)) throw StatusFileError(path_, "is a folder, not a file");
+      if (IsFolderAt(longPath)) throw StatusFileError(path_, "is a folder, not a file");
       if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
         throw FileNotFoundError(path_);
       }
@@ -66,6 +80,12 @@ class Win32InputFile final : public InputFile {
   }
 
   const std::string& DisplayPath() const override { return path_; }
+
+  std::optional<WriteTime> LastWriteTime() const override {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(handle_, &info)) return std::nullopt;
+    return WriteTimeOf(info.ftLastWriteTime);
+  }
 
  private:
   std::string path_;
@@ -108,6 +128,16 @@ class Win32Platform final : public Platform {
 
   std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
     return std::make_unique<Win32InputFile>(win32::WideFromText(path));
+  }
+
+  bool IsFolder(const EncodedText& path) const override {
+    const std::wstring wide = win32::WideFromText(path);
+    if (wide.empty() || wide.find(L'\0') != std::wstring::npos) return false;
+    try {
+      return IsFolderAt(win32::LongFullPath(wide));
+    } catch (const StatusFileError&) {
+      return false;  // a path with no full form names no folder
+    }
   }
 
   // Read afresh each time, so that a change in the regional settings shows at the next poll.

@@ -20,6 +20,7 @@ class PlatformWithFolder final : public Platform {
   std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
     return system_.OpenForReading(path);
   }
+  bool IsFolder(const EncodedText& path) const override { return system_.IsFolder(path); }
   RegionalSeparators Separators() const override { return system_.Separators(); }
   std::string TextForMessage(const EncodedText& text) const override {
     return system_.TextForMessage(text);

@@ -10,7 +10,9 @@
 #include "core/field_reader.h"
 #include "core/message_text.h"
 #include "core/number_conversion.h"
+#include "core/setup_hints.h"
 #include "core/status_file_error.h"
+#include "core/text_source.h"
 
 namespace kestrova {
 namespace {
@@ -26,22 +28,35 @@ struct FieldsRead {
   std::string path;  // for messages
   TextEncoding encoding = TextEncoding::Narrow;
   std::vector<std::string> values;
+  std::optional<WriteTime> written;
 };
 
-// Opens the file, reads one field for each name, and closes the file.
-FieldsRead ReadFields(const Platform& platform, const EncodedText& path,
-                      std::span<const std::string_view> names) {
-  const std::unique_ptr<InputFile> file = platform.OpenForReading(path);
-  FieldReader reader(*file);
-  FieldsRead read{file->DisplayPath(), reader.Encoding(), {}};
+std::string FieldLabel(std::span<const std::string_view> names, std::size_t index) {
+  return "field " + std::to_string(index + 1) + " (" + std::string(names[index]) + ")";
+}
+
+std::string FieldLabel(std::size_t index) {
+  return FieldLabel(kRecordFields, index);
+}
+
+// Reads one field of the open file for each name. Its caller closes the file.
+FieldsRead ReadFields(InputFile& file, std::span<const std::string_view> names) {
+  FieldReader reader(file);
+  FieldsRead read{file.DisplayPath(), reader.Encoding(), {}, std::nullopt};
   for (std::size_t i = 0; i < names.size(); ++i) {
     std::optional<std::string> field = reader.NextField();
+    if (!field && reader.PassedLimit()) {
+      throw LastingFileError(read.path, "is longer than " +
+                                            std::to_string(TextSource::kReadLimit / 1024) +
+                                            " KiB before " + FieldLabel(names, i));
+    }
     if (!field) {
-      throw StatusFileError(read.path, "the file ended before field " + std::to_string(i + 1) +
-                                           " (" + std::string(names[i]) + ")");
+      throw StatusFileError(read.path, "the file ended before " + FieldLabel(names, i),
+                            SeparatorHint(read.values));
     }
     read.values.push_back(std::move(*field));
   }
+  read.written = file.LastWriteTime();
   return read;
 }
 
@@ -49,8 +64,22 @@ EncodedText StatusFilePath(const EncodedText& statusFolder, PairCode code) {
   return {statusFolder.bytes + std::string(PairOf(code).statusFileName), statusFolder.encoding};
 }
 
-std::string FieldLabel(std::size_t index) {
-  return "field " + std::to_string(index + 1) + " (" + std::string(kRecordFields[index]) + ")";
+// The pair's status file, open. When it cannot be opened, the failure says what in the status
+// folder explains it, if anything.
+std::unique_ptr<InputFile> OpenStatusFile(const Platform& platform, const EncodedText& statusFolder,
+                                          PairCode code) {
+  try {
+    return platform.OpenForReading(StatusFilePath(statusFolder, code));
+  } catch (const FileNotFoundError& missing) {
+    const std::string hint = MissingStatusFileHint(platform, statusFolder);
+    if (hint.empty()) throw;
+    throw FileNotFoundError(missing.Path(), hint);
+  } catch (const StatusFileError& unopened) {
+    // Such as the name that Windows refuses for the tab in it.
+    const std::string hint = BlankAtEndHint(statusFolder);
+    if (hint.empty()) throw;
+    throw StatusFileError(unopened.Path(), unopened.Reason(), hint);
+  }
 }
 
 // A field as it stands in a message: in UTF-8 whatever the file's encoding, and cut short.
@@ -97,16 +126,16 @@ PathFileRead ReadPathFile(const Platform& platform) {
   const std::optional<EncodedText> configFolder = platform.UserConfigFolder();
   FieldsRead read;
   try {
-    read = ReadFields(platform, beside, kPathFields);
+    read = ReadFields(*platform.OpenForReading(beside), kPathFields);
   } catch (const FileNotFoundError&) {
     if (!configFolder) throw;
     const EncodedText inConfig = PathFileIn(platform, *configFolder);
     try {
-      read = ReadFields(platform, inConfig, kPathFields);
+      read = ReadFields(*platform.OpenForReading(inConfig), kPathFields);
     } catch (const FileNotFoundError&) {
       throw StatusFileError(
           beside.bytes,
-          "file not found, nor " + ForMessage(inConfig.bytes, StatusFileError::kLongestPathShown));
+          "file not found, nor " + ForMessage(inConfig.bytes, FileError::kLongestPathShown));
     }
   }
   return {std::move(read.path), {std::move(read.values[0]), read.encoding}};
@@ -116,22 +145,22 @@ EncodedText ReadStatusFolder(const Platform& platform) {
   return ReadPathFile(platform).statusFolder;
 }
 
-bool IsStatusReady(const Platform& platform, const EncodedText& statusFolder, PairCode code) {
+ReadyTest IsStatusReady(const Platform& platform, const EncodedText& statusFolder, PairCode code) {
   const FieldsRead read =
-      ReadFields(platform, StatusFilePath(statusFolder, code), std::span(kRecordFields).first(1));
-  return read.values[0].find_first_not_of(' ') != std::string::npos;
+      ReadFields(*OpenStatusFile(platform, statusFolder, code), std::span(kRecordFields).first(1));
+  return {read.values[0].find_first_not_of(' ') != std::string::npos, read.written};
 }
 
-StatusRecord ReadStatusRecord(const Platform& platform, const EncodedText& statusFolder,
-                              PairCode code, const RegionalSeparators& separators) {
-  const FieldsRead read = ReadFields(platform, StatusFilePath(statusFolder, code), kRecordFields);
+RecordRead ReadStatusRecord(const Platform& platform, const EncodedText& statusFolder,
+                            PairCode code, const RegionalSeparators& separators) {
+  const FieldsRead read = ReadFields(*OpenStatusFile(platform, statusFolder, code), kRecordFields);
   StatusRecord record;
   record.m = ToSignal(platform, read, 0, separators);
   record.a = ToSignal(platform, read, 1, separators);
   record.v5 = ToSignal(platform, read, 2, separators);
   record.v3 = ToSignal(platform, read, 3, separators);
   record.profit = ToProfit(platform, read, 4, separators);
-  return record;
+  return {record, read.written};
 }
 
 }  // namespace kestrova

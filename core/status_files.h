@@ -1,15 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/pair_code.h"
 #include "core/platform.h"
 #include "core/status_record.h"
+#include "core/write_time.h"
 
 namespace kestrova {
 
 // Each operation opens its file, reads what it needs, and closes the file before returning.
-// Failures are thrown as StatusFileError.
+// Failures are thrown as a StatusFileError, which a writer at work can cause, or as a
+// LastingFileError: a file that does not give its fields within its first 64 KiB.
 
 // Path.txt as read: the file's full path (for messages) and its first field, exactly as read.
 struct PathFileRead {
@@ -27,11 +30,21 @@ EncodedText ReadStatusFolder(const Platform& platform);
 // Path.txt in the given folder.
 EncodedText PathFileIn(const Platform& platform, const EncodedText& folder);
 
+// What a read of a status file found, and the file's last-write time where the system gives it.
+struct ReadyTest {
+  bool ready = false;
+  std::optional<WriteTime> written;
+};
+struct RecordRead {
+  StatusRecord record;
+  std::optional<WriteTime> written;
+};
+
 // Whether the first field of the pair's status file holds anything but spaces.
-bool IsStatusReady(const Platform& platform, const EncodedText& statusFolder, PairCode code);
+ReadyTest IsStatusReady(const Platform& platform, const EncodedText& statusFolder, PairCode code);
 
 // The five fields of the pair's status file, converted.
-StatusRecord ReadStatusRecord(const Platform& platform, const EncodedText& statusFolder,
-                              PairCode code, const RegionalSeparators& separators);
+RecordRead ReadStatusRecord(const Platform& platform, const EncodedText& statusFolder,
+                            PairCode code, const RegionalSeparators& separators);
 
 }  // namespace kestrova

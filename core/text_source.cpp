@@ -1,5 +1,7 @@
 #include "core/text_source.h"
 
+#include <string_view>
+
 namespace kestrova {
 namespace {
 
@@ -33,19 +35,29 @@ bool IsLowSurrogate(char32_t unit) {
 }  // namespace
 
 TextSource::TextSource(InputFile& file) : file_(file) {
+  struct ByteOrderMark {
+    std::string_view bytes;
+    Form form;
+  };
+  static constexpr ByteOrderMark kMarks[] = {
+      {"\xEF\xBB\xBF", Form::Bytes},
+      {"\xFF\xFE", Form::Utf16Le},
+      {"\xFE\xFF", Form::Utf16Be},
+  };
   // The encoding is told by the first three bytes at most.
   while (rawEnd_ < 3 && FillRaw()) {
   }
-  const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(raw_[i]); };
-  if (rawEnd_ >= 3 && byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) {
-    rawPos_ = 3;
-    encoding_ = TextEncoding::Utf8;
-  } else if (rawEnd_ >= 2 && byte(0) == 0xFF && byte(1) == 0xFE) {
-    rawPos_ = 2;
-    utf16_ = true;
-    encoding_ = TextEncoding::Utf8;
-  } else if (rawEnd_ >= 2 && byte(1) == 0x00) {
-    utf16_ = true;
+  const std::string_view start(raw_.data(), rawEnd_);
+  for (const ByteOrderMark& mark : kMarks) {
+    if (start.starts_with(mark.bytes)) {
+      rawPos_ = mark.bytes.size();
+      form_ = mark.form;
+      encoding_ = TextEncoding::Utf8;
+      return;
+    }
+  }
+  if (start.size() >= 2 && start[1] == '\0') {
+    form_ = Form::Utf16Le;
     encoding_ = TextEncoding::Utf8;
   }
 }
@@ -56,6 +68,7 @@ bool TextSource::FillRaw() {
   if (rawEnd_ == raw_.size()) {
     std::size_t kept = rawEnd_ - rawPos_;
     for (std::size_t i = 0; i < kept; ++i) raw_[i] = raw_[rawPos_ + i];
+    rawBase_ += rawPos_;
     rawPos_ = 0;
     rawEnd_ = kept;
   }
@@ -73,54 +86,58 @@ void TextSource::EnsureRaw(std::size_t count) {
   }
 }
 
-void TextSource::DecodeUtf16Unit() {
+char32_t TextSource::Utf16UnitAt(std::size_t offset) const {
+  const auto first = static_cast<unsigned char>(raw_[rawPos_ + offset]);
+  const auto second = static_cast<unsigned char>(raw_[rawPos_ + offset + 1]);
+  if (form_ == Form::Utf16Be) return static_cast<char32_t>(first << 8 | second);
+  return static_cast<char32_t>(first | second << 8);
+}
+
+// Decodes the next UTF-16 character into decoded_: 0, or kEnd, or kPastLimit when the character
+// does not end within the first kReadLimit bytes.
+int TextSource::DecodeUtf16Character() {
   decoded_.clear();
   decodedPos_ = 0;
   EnsureRaw(4);  // a surrogate pair at most
   const std::size_t available = rawEnd_ - rawPos_;
-  if (available == 0) return;
-  if (available == 1) {  // a lone last byte
-    ++rawPos_;
-    AppendUtf8(decoded_, kReplacement);
-    return;
-  }
-  const auto unitAt = [this](std::size_t offset) {
-    const auto low = static_cast<unsigned char>(raw_[rawPos_ + offset]);
-    const auto high = static_cast<unsigned char>(raw_[rawPos_ + offset + 1]);
-    return static_cast<char32_t>(low | (high << 8));
-  };
-  char32_t c = unitAt(0);
-  rawPos_ += 2;
-  if (IsHighSurrogate(c)) {
-    if (available >= 4 && IsLowSurrogate(unitAt(0))) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (unitAt(0) - 0xDC00);
-      rawPos_ += 2;
-    } else {
-      c = kReplacement;
+  if (available == 0) return kEnd;
+  char32_t c = kReplacement;  // for a lone last byte or a broken surrogate
+  std::size_t width = 1;
+  if (available >= 2) {
+    width = 2;
+    const char32_t unit = Utf16UnitAt(0);
+    if (IsHighSurrogate(unit) && available >= 4 && IsLowSurrogate(Utf16UnitAt(2))) {
+      c = 0x10000 + ((unit - 0xD800) << 10) + (Utf16UnitAt(2) - 0xDC00);
+      width = 4;
+    } else if (!IsHighSurrogate(unit) && !IsLowSurrogate(unit)) {
+      c = unit;
     }
-  } else if (IsLowSurrogate(c)) {
-    c = kReplacement;
   }
+  if (rawBase_ + rawPos_ + width > kReadLimit) return kPastLimit;
+  rawPos_ += width;
   AppendUtf8(decoded_, c);
+  return 0;
 }
 
 int TextSource::Peek() {
-  if (!utf16_) {
+  if (form_ == Form::Bytes) {
     if (rawPos_ == rawEnd_ && !FillRaw()) return kEnd;
+    if (rawBase_ + rawPos_ >= kReadLimit) return kPastLimit;
     return static_cast<unsigned char>(raw_[rawPos_]);
   }
-  if (decodedPos_ == decoded_.size()) DecodeUtf16Unit();
-  if (decodedPos_ == decoded_.size()) return kEnd;
+  if (decodedPos_ == decoded_.size()) {
+    if (const int stop = DecodeUtf16Character(); stop != 0) return stop;
+  }
   return static_cast<unsigned char>(decoded_[decodedPos_]);
 }
 
 int TextSource::Next() {
   const int c = Peek();
-  if (c == kEnd) return kEnd;
-  if (utf16_) {
-    ++decodedPos_;
-  } else {
+  if (c < 0) return c;
+  if (form_ == Form::Bytes) {
     ++rawPos_;
+  } else {
+    ++decodedPos_;
   }
   return c;
 }

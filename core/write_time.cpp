@@ -1,11 +1,79 @@
 #include "core/write_time.h"
 
+#include <cstdio>
+#include <ctime>
+#include <iterator>
+
 namespace kestrova {
+namespace {
+
+using std::chrono::seconds;
+
+// How an age is told: in the first unit whose row it is below, in whole units.
+struct AgeUnit {
+  seconds below;
+  seconds size;
+  std::string_view one;
+  std::string_view many;
+  bool withDate;
+};
+
+constexpr AgeUnit kAgeUnits[] = {
+    {std::chrono::minutes(1), seconds(1), "s", "s", false},
+    {std::chrono::hours(1), std::chrono::minutes(1), "min", "min", false},
+    {std::chrono::days(1), std::chrono::hours(1), "h", "h", false},
+    {seconds::max(), std::chrono::days(1), "day", "days", true},
+};
+
+const AgeUnit& UnitFor(seconds age) {
+  for (const AgeUnit& unit : kAgeUnits) {
+    if (age < unit.below) return unit;
+  }
+  return kAgeUnits[std::size(kAgeUnits) - 1];
+}
+
+std::string DateText(const LocalDateTime& t) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d ", t.year, t.month, t.day);
+  return text;
+}
+
+std::string ClockText(const LocalDateTime& t) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+  return text;
+}
+
+}  // namespace
+
+LocalDateTime ToLocalDateTime(WriteTime time) {
+  const std::time_t whole = std::chrono::system_clock::to_time_t(std::chrono::floor<seconds>(time));
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &whole);
+#else
+  localtime_r(&whole, &local);
+#endif
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+std::string DescribeWriteTime(std::string_view fileName, const LocalDateTime& written,
+                              seconds age) {
+  const bool future = age < seconds(0);
+  const AgeUnit& unit = UnitFor(future ? -age : age);
+  std::string text = std::string(fileName) + " written ";
+  if (unit.withDate) text += DateText(written);
+  text += ClockText(written) + ", ";
+  if (future) return text + "in the future";
+  const auto count = age / unit.size;
+  return text + std::to_string(count) + " " + std::string(count == 1 ? unit.one : unit.many) +
+         " ago";
+}
 
 std::string DescribeWriteTime(std::string_view fileName, WriteTime written, WriteTime now) {
-  // Placeholder until the real text lands.
-  const auto age = std::chrono::duration_cast<std::chrono::seconds>(now - written).count();
-  return std::string(fileName) + " written " + std::to_string(age) + " s ago";
+  return DescribeWriteTime(fileName, ToLocalDateTime(written),
+                           std::chrono::floor<seconds>(now - written));
 }
 
 }  // namespace kestrova

@@ -24,7 +24,7 @@ constexpr std::size_t kReadAheadAllowed = 1024;
 
 void CheckFields(std::size_t fieldsAsked, std::size_t chunkLimit, const std::string& content) {
   const DecodedText decoded = Decode(content);
-  FieldSplitter model(decoded.text);
+  FieldSplitter model(decoded);
   MemoryFile file(content, chunkLimit);
   FieldReader reader(file);
   KESTROVA_PROPERTY(reader.Encoding() == decoded.encoding, Shown(content));
@@ -36,6 +36,9 @@ void CheckFields(std::size_t fieldsAsked, std::size_t chunkLimit, const std::str
     KESTROVA_PROPERTY(got == want, "field " + std::to_string(i + 1) + " of " + Shown(content) +
                                        ": got " + (got ? Shown(*got) : "(end)") + ", want " +
                                        (want ? Shown(*want) : "(end)"));
+    KESTROVA_PROPERTY(reader.PassedLimit() == model.PassedLimit(),
+                      "field " + std::to_string(i + 1) + " of " + Shown(content) +
+                          (model.PassedLimit() ? ": the limit was not seen" : ": no limit"));
     if (got) KESTROVA_PROPERTY(!ended, "a field after the end: " + Shown(content));
     ended = !got;
   }

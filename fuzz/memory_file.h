@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/platform.h"
@@ -31,6 +32,7 @@ class MemoryFile final : public InputFile {
   }
 
   const std::string& DisplayPath() const override { return path_; }
+  std::optional<WriteTime> LastWriteTime() const override { return std::nullopt; }
   std::size_t BytesHandedOut() const { return position_; }
 
  private:

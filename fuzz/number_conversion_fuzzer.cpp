@@ -38,8 +38,7 @@ void CheckSignal(double value) {
 void CheckNumber(std::string_view text, std::string_view separator) {
   const std::optional<double> got = ParseNumber(text, separator);
   const std::optional<std::string> canonical = CanonicalNumber(text, separator);
-  const std::string shown =
-      "\"" + Shown(std::string(text)) + "\" with \"" + Shown(std::string(separator)) + "\"";
+  const std::string shown = Quoted(text) + " with " + Quoted(separator);
   KESTROVA_PROPERTY(got.has_value() == canonical.has_value(),
                     shown + (got ? " was read as a number" : " was not read as a number"));
   if (!got) return;

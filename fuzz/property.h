@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace kestrova::fuzz {
 
@@ -25,6 +26,15 @@ inline std::string Shown(const std::string& bytes) {
       out += escaped;
     }
   }
+  return out;
+}
+
+// Shown in double quotes. Built by appending: GCC 12 warns of an overlap (-Wrestrict) where a
+// literal comes first in a concatenation.
+inline std::string Quoted(std::string_view bytes) {
+  std::string out(1, '"');
+  out += Shown(std::string(bytes));
+  out += '"';
   return out;
 }
 

@@ -20,6 +20,9 @@
 
 namespace kestrova::fuzz {
 
+// The reader hands out only the first this many bytes of a file.
+inline constexpr std::size_t kReadLimit = 64 * 1024;
+
 struct DecodedText {
   TextEncoding encoding = TextEncoding::Narrow;
   std::string text;
@@ -30,42 +33,64 @@ struct DecodedText {
   std::size_t FileOffsetAfter(std::size_t textLength) const {
     return textLength == 0 ? start : fileEnd[textLength - 1];
   }
+  // How much of `text` comes from within the first kReadLimit bytes of the file.
+  std::size_t WithinLimit() const {
+    std::size_t length = 0;
+    while (length < text.size() && fileEnd[length] <= kReadLimit) ++length;
+    return length;
+  }
 };
 
-inline void AppendCodePoint(DecodedText& out, char32_t c, std::size_t fileEnd) {
-  std::string utf8;
-  if (c < 0x80) {
-    utf8 += static_cast<char>(c);
-  } else if (c < 0x800) {
-    utf8 += static_cast<char>(0xC0 | (c >> 6));
-    utf8 += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    utf8 += static_cast<char>(0xE0 | (c >> 12));
-    utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    utf8 += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    utf8 += static_cast<char>(0xF0 | (c >> 18));
-    utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    utf8 += static_cast<char>(0x80 | (c & 0x3F));
+// UTF-8 by Unicode's table of code-point ranges: the first row whose range holds the code point
+// gives the number of bytes and the marker bits of the first byte; every further byte carries
+// six bits, the last byte the lowest six.
+struct Utf8Row {
+  char32_t last;
+  std::size_t bytes;
+  unsigned char leadMarker;
+};
+inline constexpr Utf8Row kUtf8Rows[] = {
+    {0x7F, 1, 0x00},
+    {0x7FF, 2, 0xC0},
+    {0xFFFF, 3, 0xE0},
+    {0x10FFFF, 4, 0xF0},
+};
+
+inline std::string Utf8Of(char32_t c) {
+  std::size_t row = 0;
+  while (c > kUtf8Rows[row].last) ++row;
+  std::string bytes(kUtf8Rows[row].bytes, '\0');
+  char32_t rest = c;
+  for (std::size_t i = bytes.size() - 1; i > 0; --i) {
+    bytes[i] = static_cast<char>(0x80 + rest % 64);
+    rest /= 64;
   }
+  bytes[0] = static_cast<char>(kUtf8Rows[row].leadMarker + rest);
+  return bytes;
+}
+
+inline void AppendCodePoint(DecodedText& out, char32_t c, std::size_t fileEnd) {
+  const std::string utf8 = Utf8Of(c);
   out.text += utf8;
   out.fileEnd.insert(out.fileEnd.end(), utf8.size(), fileEnd);
 }
 
-// UTF-8 mark: skipped, bytes kept. UTF-16LE mark, or a NUL second byte: UTF-16LE, decoded to
-// UTF-8, broken surrogates and a lone last byte as U+FFFD. Anything else: the bytes as they are.
+// UTF-8 mark: skipped, bytes kept. UTF-16LE or UTF-16BE mark, or a NUL second byte (UTF-16LE):
+// decoded to UTF-8, broken surrogates and a lone last byte as U+FFFD. Anything else: the bytes
+// as they are.
 inline DecodedText Decode(std::string_view file) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(file[i]); };
   DecodedText out;
   bool utf16 = false;
-  if (file.size() >= 3 && byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) {
+  bool bigEndian = false;
+  if (file.starts_with("\xEF\xBB\xBF")) {
     out.encoding = TextEncoding::Utf8;
     out.start = 3;
-  } else if (file.size() >= 2 && byte(0) == 0xFF && byte(1) == 0xFE) {
+  } else if (file.starts_with("\xFF\xFE") || file.starts_with("\xFE\xFF")) {
     out.encoding = TextEncoding::Utf8;
     out.start = 2;
     utf16 = true;
+    bigEndian = byte(0) == 0xFE;
   } else if (file.size() >= 2 && byte(1) == 0x00) {
     out.encoding = TextEncoding::Utf8;
     utf16 = true;
@@ -78,7 +103,8 @@ inline DecodedText Decode(std::string_view file) {
     return out;
   }
   const auto unit = [&](std::size_t i) {
-    return static_cast<char32_t>(byte(i) | byte(i + 1) << 8);
+    return bigEndian ? static_cast<char32_t>(byte(i) << 8 | byte(i + 1))
+                     : static_cast<char32_t>(byte(i) | byte(i + 1) << 8);
   };
   std::size_t i = out.start;
   while (i < file.size()) {
@@ -103,15 +129,20 @@ inline DecodedText Decode(std::string_view file) {
   return out;
 }
 
-// The fields of a decoded text, one after another, by index.
+// The fields of a decoded text, one after another, by index. Only the text from within the
+// read limit is looked at; a field that reaches the limit's end without its own end is not
+// given, and PassedLimit() says so.
 class FieldSplitter {
  public:
-  explicit FieldSplitter(const std::string& text) : text_(text) {}
+  explicit FieldSplitter(const DecodedText& decoded)
+      : text_(decoded.text.substr(0, decoded.WithinLimit())),
+        truncated_(text_.size() < decoded.text.size()) {}
 
   std::size_t Position() const { return position_; }
+  bool PassedLimit() const { return passedLimit_; }
 
   std::optional<std::string> Next() {
-    if (position_ == text_.size()) return std::nullopt;
+    if (position_ == text_.size() && !truncated_) return std::nullopt;
     const std::size_t start = text_.find_first_not_of(' ', position_);
     position_ = start == std::string::npos ? text_.size() : start;
     std::string value;
@@ -126,6 +157,10 @@ class FieldSplitter {
       value = text_.substr(position_, end - position_);
       position_ = end;
     }
+    if (position_ == text_.size() && truncated_) {
+      passedLimit_ = true;
+      return std::nullopt;
+    }
     if (position_ < text_.size()) {
       const bool cr = text_[position_++] == '\r';
       if (cr && position_ < text_.size() && text_[position_] == '\n') ++position_;
@@ -139,8 +174,10 @@ class FieldSplitter {
     return found == std::string::npos ? text_.size() : found;
   }
 
-  const std::string& text_;
+  std::string text_;
+  bool truncated_;
   std::size_t position_ = 0;
+  bool passedLimit_ = false;
 };
 
 // The accepted number notation, recognised by a table of states rather than by pieces, and

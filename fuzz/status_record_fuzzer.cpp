@@ -1,6 +1,6 @@
 // A whole status file of arbitrary bytes, read the three ways the monitor reads it: the ready
 // test, the record read, and a start-up and poll of the monitor cycle. Each either gives what
-// the plain model of the file says or fails with a StatusFileError naming the file and the
+// the plain model of the file says or fails with a FileError naming the file and the
 // field, and no file is left open.
 //
 // Input: byte 0 picks the regional decimal separator; the rest is the EUR/USD status file.
@@ -39,13 +39,13 @@ using ModelRecord = std::variant<StatusRecord, std::string>;
 
 ModelRecord ModelReadRecord(const std::string& content, const std::string& decimalSeparator) {
   const DecodedText decoded = Decode(content);
-  FieldSplitter fields(decoded.text);
+  FieldSplitter fields(decoded);
   std::vector<std::string> values;
   for (std::size_t i = 0; i < kFieldNames.size(); ++i) {
     std::optional<std::string> field = fields.Next();
-    if (!field) {
-      return "the file ended before field " + std::to_string(i + 1) + " (" + kFieldNames[i] + ")";
-    }
+    const std::string label = "field " + std::to_string(i + 1) + " (" + kFieldNames[i] + ")";
+    if (!field && fields.PassedLimit()) return "is longer than 64 KiB before " + label;
+    if (!field) return "the file ended before " + label;
     values.push_back(*field);
   }
   std::array<double, 5> numbers{};
@@ -81,7 +81,7 @@ bool SameRecord(const StatusRecord& got, const StatusRecord& want) {
          profitMatches;
 }
 
-void CheckFailureNamesTheFile(const StatusFileError& failure, const std::string& reason,
+void CheckFailureNamesTheFile(const FileError& failure, const std::string& reason,
                               const std::string& shown) {
   const std::string want = std::string(kEurPath) + ": " + reason;
   KESTROVA_PROPERTY(
@@ -92,15 +92,19 @@ void CheckFailureNamesTheFile(const StatusFileError& failure, const std::string&
 void CheckReadyTest(testing::FakePlatform& platform, const std::string& content,
                     const std::string& shown) {
   const DecodedText decoded = Decode(content);
-  FieldSplitter fields(decoded.text);
+  FieldSplitter fields(decoded);
   const std::optional<std::string> first = fields.Next();
   try {
-    const bool ready = IsStatusReady(platform, {kFolder}, PairCode::EUR);
+    const bool ready = IsStatusReady(platform, {kFolder}, PairCode::EUR).ready;
     KESTROVA_PROPERTY(first.has_value(), shown + ": ready test of an empty file did not fail");
     KESTROVA_PROPERTY(ready == (first->find_first_not_of(' ') != std::string::npos), shown);
-  } catch (const StatusFileError& failure) {
+  } catch (const FileError& failure) {
     KESTROVA_PROPERTY(!first.has_value(), shown + ": " + failure.what());
-    CheckFailureNamesTheFile(failure, "the file ended before field 1 (M signal)", shown);
+    CheckFailureNamesTheFile(failure,
+                             fields.PassedLimit()
+                                 ? "is longer than 64 KiB before field 1 (M signal)"
+                                 : "the file ended before field 1 (M signal)",
+                             shown);
   }
   KESTROVA_PROPERTY(platform.openFiles == 0, shown + ": the file was left open");
 }
@@ -109,14 +113,14 @@ void CheckRecordRead(testing::FakePlatform& platform, const ModelRecord& model,
                      const std::string& shown) {
   try {
     const StatusRecord got =
-        ReadStatusRecord(platform, {kFolder}, PairCode::EUR, platform.Separators());
+        ReadStatusRecord(platform, {kFolder}, PairCode::EUR, platform.Separators()).record;
     KESTROVA_PROPERTY(
         std::holds_alternative<StatusRecord>(model),
         shown + ": read as " + Describe(got) + ", want failure " + std::get<std::string>(model));
     KESTROVA_PROPERTY(
         SameRecord(got, std::get<StatusRecord>(model)),
         shown + ": read as " + Describe(got) + ", want " + Describe(std::get<StatusRecord>(model)));
-  } catch (const StatusFileError& failure) {
+  } catch (const FileError& failure) {
     KESTROVA_PROPERTY(std::holds_alternative<std::string>(model),
                       shown + ": failed with " + failure.what());
     CheckFailureNamesTheFile(failure, std::get<std::string>(model), shown);
@@ -130,7 +134,7 @@ void CheckRecordRead(testing::FakePlatform& platform, const ModelRecord& model,
 void CheckCycle(testing::FakePlatform& platform, const std::string& content,
                 const ModelRecord& model, const std::string& shown) {
   const DecodedText decoded = Decode(content);
-  const std::optional<std::string> first = FieldSplitter(decoded.text).Next();
+  const std::optional<std::string> first = FieldSplitter(decoded).Next();
   testing::RecordingView view;
   MonitorCycle cycle(platform, view, view);
   cycle.StartMonitor();
@@ -188,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform.Write("/opt/kestrova/Path.txt", kFolder);
   platform.Write(kEurPath, content);
   platform.Write(kGbpPath, kGbpContent);
-  const std::string shown = "\"" + Shown(content) + "\"";
+  const std::string shown = Quoted(content);
 
   CheckReadyTest(platform, content, shown);
   const ModelRecord model = ModelReadRecord(content, platform.separators.decimal);

@@ -42,7 +42,8 @@ int RecordReads(PairCode code, long n) {
   const kestrova::Platform& platform = folder.ProgramPlatform();
   const kestrova::EncodedText prefix = kestrova::ReadStatusFolder(platform);
   double sum = 0;
-  for (long i = 0; i < n; ++i) sum += kestrova::ReadStatusRecord(platform, prefix, code, {}).profit;
+  for (long i = 0; i < n; ++i)
+    sum += kestrova::ReadStatusRecord(platform, prefix, code, {}).record.profit;
   return sum == 0;
 }
 

@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "testing/fake_platform.h"
@@ -62,18 +64,37 @@ const FieldCase kFieldCases[] = {
     {"nul_bytes_after_the_second_are_text",
      std::string("ab\0,c", 5),
      {std::string("ab\0", 3), "c"}},
+    {"utf8_mark_alone", "\xEF\xBB\xBF", {}},
+    {"utf16le_mark_alone", "\xFF\xFE", {}},
+    {"utf16be_mark_alone", "\xFE\xFF", {}},
+    {"two_bytes_nul_second_is_utf16le", std::string("1\0", 2), {"1"}},
+    {"utf16le_ending_in_a_surrogate_pair",
+     std::string("\xFF\xFE"
+                 "1\0,\0\x3D\xD8\x00\xDE",
+                 10),
+     {"1", "\xF0\x9F\x98\x80"}},
+    {"utf16be_lone_last_byte",
+     std::string("\xFE\xFF\0"
+                 "1\0",
+                 5),
+     {"1\xEF\xBF\xBD"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FieldRules, ::testing::ValuesIn(kFieldCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-std::string Utf16Le(const std::u16string& text, bool withMark) {
-  std::string bytes = withMark ? "\xFF\xFE" : "";
+std::string Utf16(const std::u16string& text, std::string_view mark, bool bigEndian = false) {
+  std::string bytes(mark);
   for (char16_t unit : text) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
   }
   return bytes;
+}
+
+std::string Utf16Le(const std::u16string& text, bool withMark) {
+  return Utf16(text, withMark ? "\xFF\xFE" : "");
 }
 
 TEST(FieldEncodings, Utf8MarkIsSkipped) {
@@ -88,13 +109,19 @@ TEST(FieldEncodings, Utf8MarkIsSkipped) {
   EXPECT_EQ(encoding, TextEncoding::Utf8);
 }
 
-TEST(FieldEncodings, Utf16LeWithOrWithoutMarkComesOutAsUtf8) {
-  for (bool withMark : {true, false}) {
+TEST(FieldEncodings, Utf16ComesOutAsUtf8) {
+  const std::u16string text = u"1,\u00e9\U0001F600,\"a,b\"\r\n2";
+  const std::pair<const char*, std::string> cases[] = {
+      {"UTF-16LE with mark", Utf16(text, "\xFF\xFE")},
+      {"UTF-16LE without mark", Utf16(text, "")},
+      {"UTF-16BE with mark", Utf16(text, "\xFE\xFF", true)},
+  };
+  for (const auto& [name, bytes] : cases) {
     TextEncoding encoding{};
-    EXPECT_EQ(AllFields(Utf16Le(u"1,\u00e9\U0001F600,\"a,b\"\r\n2", withMark), &encoding),
+    EXPECT_EQ(AllFields(bytes, &encoding),
               (std::vector<std::string>{"1", "\xC3\xA9\xF0\x9F\x98\x80", "a,b", "2"}))
-        << withMark;
-    EXPECT_EQ(encoding, TextEncoding::Utf8);
+        << name;
+    EXPECT_EQ(encoding, TextEncoding::Utf8) << name;
   }
 }
 
@@ -127,7 +154,7 @@ TEST(FieldReading, StopsSoonAfterTheLastWantedField) {
 }
 
 TEST(FieldReading, LongFieldsAcrossManyBlocks) {
-  const std::string longValue(100000, 'v');
+  const std::string longValue(30000, 'v');  // two of them within the read limit
   EXPECT_EQ(AllFields(longValue + ",\"" + longValue + "\",z"),
             (std::vector<std::string>{longValue, longValue, "z"}));
   EXPECT_EQ(AllFields(Utf16Le(std::u16string(5000, u'\u00e9'), true)),

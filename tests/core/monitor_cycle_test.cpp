@@ -70,6 +70,33 @@ TEST_F(MonitorCycleTest, BothReadyAtStartUpFirstRefreshAtTheFirstTick) {
   EXPECT_EQ(platform.openFiles, 0);
 }
 
+// After each read of a status file that succeeds, ready or not, the window is told when that
+// file was last written; a read that fails tells nothing.
+TEST_F(MonitorCycleTest, EachReadTellsTheWindowWhenItsFileWasWritten) {
+  const WriteTime eurWritten{std::chrono::seconds(1'800'000'000)};
+  const WriteTime gbpWritten{std::chrono::seconds(1'800'000'060)};
+  platform.Write(kEur, "1,1,1,1,5", eurWritten);
+  platform.Write(kGbp, "\n", gbpWritten);
+  cycle.StartMonitor();
+  EXPECT_EQ(view.TakeCalls(), Calls({"written EUR/USD", "written GBP/USD", "poll on", "shown"}));
+
+  platform.Write(kGbp, "-1,1,1,1,7", gbpWritten + std::chrono::seconds(10));
+  cycle.CheckStatusTick();
+  EXPECT_EQ(view.TakeCalls(),
+            (Calls{"written GBP/USD", "written EUR/USD", "EUR/USD 0 green", "EUR/USD 1 green",
+                   "EUR/USD 2 green", "EUR/USD 3 green", "EUR/USD 4 green", "written GBP/USD",
+                   "GBP/USD 0 red", "GBP/USD 1 green", "GBP/USD 2 green", "GBP/USD 3 green",
+                   "GBP/USD 4 green", "Profit: $5", "repaint", "events"}));
+  EXPECT_EQ(view.writeTimes[PairIndex(PairCode::EUR)], eurWritten);
+  EXPECT_EQ(view.writeTimes[PairIndex(PairCode::GBP)], gbpWritten + std::chrono::seconds(10));
+
+  platform.Write(kGbp, "1,1,1,1", gbpWritten + std::chrono::seconds(20));
+  cycle.CheckStatusTick();
+  view.RunRetries(cycle);
+  EXPECT_EQ(view.writeTimes[PairIndex(PairCode::GBP)], gbpWritten + std::chrono::seconds(10));
+  EXPECT_EQ(view.failures.size(), 1u);
+}
+
 TEST_F(MonitorCycleTest, OneNotReadyPairIsRetestedAloneAndNothingIsShown) {
   platform.Write(kEur, "1,1,1,1,5");
   platform.Write(kGbp, "\n");

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "core/status_file_error.h"
 #include "testing/fake_platform.h"
@@ -20,10 +26,20 @@ template <typename Call>
 std::string FailureOf(Call call) {
   try {
     call();
-  } catch (const StatusFileError& failure) {
+  } catch (const FileError& failure) {
     return failure.what();
   }
   return "";
+}
+
+std::string Utf16(const std::u16string& text, std::string_view mark, bool bigEndian) {
+  std::string bytes(mark);
+  for (char16_t unit : text) {
+    const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  }
+  return bytes;
 }
 
 TEST(ReadStatusFolder, FirstFieldOfPathTxtBesideTheProgram) {
@@ -46,19 +62,28 @@ TEST(ReadStatusFolder, FirstFieldOfPathTxtBesideTheProgram) {
 }
 
 TEST(ReadStatusFolder, KeepsTheEncodingOfPathTxt) {
-  FakePlatform platform;
-  platform.Write("/opt/kestrova/Path.txt",
-                 "\xEF\xBB\xBF/donn\xC3\xA9"
-                 "es/");
-  EXPECT_EQ(ReadStatusFolder(platform), (EncodedText{"/donn\xC3\xA9"
-                                                     "es/",
-                                                     TextEncoding::Utf8}));
-  platform.Write("/opt/kestrova/Path.txt",
-                 "/donn\xE9"
-                 "es/");
-  EXPECT_EQ(ReadStatusFolder(platform), (EncodedText{"/donn\xE9"
-                                                     "es/",
-                                                     TextEncoding::Narrow}));
+  const EncodedText utf8{
+      "/donn\xC3\xA9"
+      "es/",
+      TextEncoding::Utf8};
+  const std::pair<std::string, EncodedText> cases[] = {
+      {"\xEF\xBB\xBF/donn\xC3\xA9"
+       "es/",
+       utf8},
+      {"/donn\xE9"
+       "es/",
+       {"/donn\xE9"
+        "es/",
+        TextEncoding::Narrow}},
+      {Utf16(u"/donn\u00e9es/\r\n", "\xFF\xFE", false), utf8},
+      {Utf16(u"/donn\u00e9es/\r\n", "", false), utf8},
+      {Utf16(u"/donn\u00e9es/\r\n", "\xFE\xFF", true), utf8},
+  };
+  for (const auto& [content, folder] : cases) {
+    FakePlatform platform;
+    platform.Write("/opt/kestrova/Path.txt", content);
+    EXPECT_EQ(ReadStatusFolder(platform), folder) << ::testing::PrintToString(content);
+  }
 }
 
 TEST(ReadStatusFolder, FailsOnAMissingOrEmptyPathTxt) {
@@ -126,13 +151,14 @@ TEST(IsStatusReady, LooksOnlyAtTheFirstField) {
   for (const auto& [content, ready] : cases) {
     FakePlatform platform;
     platform.Write("/data/StatusGBPUSD.csv", content);
-    EXPECT_EQ(IsStatusReady(platform, kFolder, PairCode::GBP), ready) << content;
+    EXPECT_EQ(IsStatusReady(platform, kFolder, PairCode::GBP).ready, ready) << content;
     EXPECT_EQ(platform.openFiles, 0);
   }
 }
 
 TEST(IsStatusReady, FailsOnAnEmptyOrMissingFile) {
   FakePlatform platform;
+  platform.folders.insert("/data");
   EXPECT_EQ(FailureOf([&] { IsStatusReady(platform, kFolder, PairCode::EUR); }),
             "/data/StatusEURUSD.csv: file not found");
   platform.Write("/data/StatusEURUSD.csv", "");
@@ -144,8 +170,8 @@ TEST(StatusFilePaths, FolderIsAPrefix) {
   FakePlatform platform;
   platform.Write("C:\\dataStatusEURUSD.csv", "1");
   platform.Write("StatusGBPUSD.csv", "1");
-  EXPECT_TRUE(IsStatusReady(platform, {"C:\\data"}, PairCode::EUR));
-  EXPECT_TRUE(IsStatusReady(platform, {""}, PairCode::GBP));
+  EXPECT_TRUE(IsStatusReady(platform, {"C:\\data"}, PairCode::EUR).ready);
+  EXPECT_TRUE(IsStatusReady(platform, {""}, PairCode::GBP).ready);
 }
 
 struct RecordCase {
@@ -160,13 +186,15 @@ TEST(ReadStatusRecord, ReadsFiveFieldsAndConvertsThem) {
       {"1,0,-1,1,250.75,extra,fields\nmore lines", {1, 0, -1, 1, 250.75}},
       {" 1.5 , 2.5,\"-3\" ,32767,-1e3", {2, 2, -3, 32767, -1000}},
       {"-32768.5,0,0,0,0", {-32768, 0, 0, 0, 0}},
+      {"0.5,-0.5,-1.5,-32768,-0.5", {0, 0, -2, -32768, -0.5}},
+      {"32766.5,-32767.5,32767.49,-32768.49,1e308", {32766, -32768, 32767, -32768, 1e308}},
       {"1,1,1,1,\"250,75\"", {1, 1, 1, 1, 250.75}},  // the regional decimal comma, below
   };
   for (const RecordCase& c : cases) {
     FakePlatform platform;
     platform.Write("/data/StatusEURUSD.csv", c.content);
     const StatusRecord r =
-        ReadStatusRecord(platform, kFolder, PairCode::EUR, RegionalSeparators{",", "."});
+        ReadStatusRecord(platform, kFolder, PairCode::EUR, RegionalSeparators{",", "."}).record;
     EXPECT_EQ((std::array{r.m, r.a, r.v5, r.v3}),
               (std::array{c.record.m, c.record.a, c.record.v5, c.record.v3}))
         << c.content;
@@ -184,11 +212,25 @@ TEST(ReadStatusRecord, FailuresNameTheFileTheFieldAndTheReason) {
       {"1,x,-1,1,5", "field 2 (A signal) is not a number: \"x\""},
       {"1,0,32767.5,1,5", "field 3 (V5 signal) is out of range: 32767.5"},
       {"1,0,0,-40000,5", "field 4 (V3 signal) is out of range: -40000"},
+      {"1,32768,0,0,5", "field 2 (A signal) is out of range: 32768"},
+      {"-32769,0,0,0,5", "field 1 (M signal) is out of range: -32769"},
+      {"0,0,0,-32768.51,5", "field 4 (V3 signal) is out of range: -32768.51"},
+      {"1,0,0,0,1e309", "field 5 (profit) is out of range: 1e309"},
       {"1,0,0,0,$5", "field 5 (profit) is not a number: \"$5\""},
       {"1,0,0,0,1e999", "field 5 (profit) is out of range: 1e999"},
       {"1,0,0,0,nan", "field 5 (profit) is not a number: \"nan\""},
       // Fields are converted in order: the first bad one is reported.
       {"x,40000,0,0,y", "field 1 (M signal) is not a number: \"x\""},
+      // Another separator than the comma is named.
+      {"1;0;-1;1;250.75\r\n",
+       "the file ended before field 2 (A signal); the fields must be separated by commas, and "
+       "this file uses semicolons"},
+      {"1\t0\t-1\t1\t250.75\r\n",
+       "the file ended before field 2 (A signal); the fields must be separated by commas, and "
+       "this file uses tabs"},
+      {"1;0\n-1;1\n",
+       "the file ended before field 3 (V5 signal); the fields must be separated by commas, and "
+       "this file uses semicolons"},
   };
   for (const auto& [content, reason] : cases) {
     FakePlatform platform;
@@ -207,6 +249,156 @@ TEST(ReadStatusRecord, ReadsNoFurtherThanTheFirstRecord) {
   EXPECT_LE(platform.bytesRead, 8192u);
 }
 
+// A missing status file is told with what in the status folder explains it, when that is
+// plain; the failure stays a FileNotFoundError, and the file system is asked only once a read
+// has failed.
+TEST(MissingStatusFile, HintSaysWhatToFixInPathTxt) {
+  struct Case {
+    std::string statusFolder;
+    std::set<std::string> folders;
+    std::string failure;
+  };
+  const std::string notFound = "StatusEURUSD.csv: file not found";
+  const Case cases[] = {
+      {"/files", {"/files"}, "/files" + notFound + "; the folder in Path.txt must end with \"/\""},
+      {"/files/nosuch/",
+       {"/files"},
+       "/files/nosuch/" + notFound + "; the folder /files/nosuch/ does not exist"},
+      {"/files/ ", {"/files"}, "/files/ " + notFound + "; the folder in Path.txt ends in a space"},
+      {"/files/\t",
+       {"/files"},
+       "/files/\\x09" + notFound + "; the folder in Path.txt ends in a tab"},
+      {"~/files/",
+       {"/home/t/files"},
+       "~/files/" + notFound + "; \"~\" is not expanded: write the full path in Path.txt"},
+      {"~/files",
+       {},
+       "~/files" + notFound + "; \"~\" is not expanded: write the full path in Path.txt"},
+      {"/no\x1Bsuch/",
+       {},
+       "/no\\x1Bsuch/" + notFound + "; the folder /no\\x1Bsuch/ does not exist"},
+      // No hint where the cause is not plain.
+      {"/files/", {"/files"}, "/files/" + notFound},
+      {"~/files/", {"~/files"}, "~/files/" + notFound},
+      {"/nofolder", {}, "/nofolder" + notFound},
+      {"", {}, notFound},
+  };
+  for (const Case& test : cases) {
+    FakePlatform platform;
+    platform.folders = test.folders;
+    platform.Write("/files/StatusGBPUSD.csv", "1,1,1,1,5");
+    const EncodedText folder{test.statusFolder};
+    const auto failure = [&](auto read) {
+      try {
+        read();
+      } catch (const FileNotFoundError& missing) {
+        return std::string(missing.what());
+      } catch (const FileError& other) {
+        return std::string("not a FileNotFoundError: ") + other.what();
+      }
+      return std::string("no failure");
+    };
+    EXPECT_EQ(failure([&] { IsStatusReady(platform, folder, PairCode::EUR); }), test.failure);
+    EXPECT_EQ(failure([&] { ReadStatusRecord(platform, folder, PairCode::EUR, {}); }),
+              test.failure);
+  }
+
+  FakePlatform platform;
+  platform.Write("/filesStatusEURUSD.csv", "1,1,1,1,5");
+  EXPECT_TRUE(IsStatusReady(platform, {"/files"}, PairCode::EUR).ready);
+  ReadStatusRecord(platform, {"/files"}, PairCode::EUR, {});
+  EXPECT_EQ(platform.folderLookups, 0);
+}
+
+// A file must give the fields it is read for within its first 64 KiB, up to the comma or line
+// end after the last one, or its end. Beyond that the read fails at once, having read little
+// more, and with a failure the cycle does not try again.
+TEST(SizeLimit, FieldsMustEndWithinTheFirst64KiB) {
+  constexpr std::size_t kLimit = 64 * 1024;
+  const std::string head = "1,0,-1,1,";
+  // A record of `size` bytes, its profit 5 after leading zeros, then `end`.
+  const auto record = [&](std::size_t size, const std::string& end) {
+    return head + std::string(size - head.size() - 1 - end.size(), '0') + "5" + end;
+  };
+  const auto utf16Record = [&](std::size_t size) {
+    const std::size_t units = (size - 2) / 2;
+    return Utf16(u"1,0,-1,1," + std::u16string(units - 10, u'0') + u"5", "\xFF\xFE", false);
+  };
+  const std::string tooLong = "/data/StatusEURUSD.csv: is longer than 64 KiB before ";
+  const std::pair<std::string, std::string> cases[] = {
+      {record(kLimit, "\n"), ""},
+      {record(kLimit, ""), ""},
+      {record(kLimit, "\r") + "\n", ""},
+      {record(kLimit, ",") + "extra", ""},
+      {utf16Record(kLimit), ""},
+      {record(kLimit + 1, "\n"), tooLong + "field 5 (profit)"},
+      {record(kLimit + 1, ""), tooLong + "field 5 (profit)"},
+      {record(kLimit, "") + "\n", tooLong + "field 5 (profit)"},
+      {utf16Record(kLimit + 2), tooLong + "field 5 (profit)"},
+      {std::string(kLimit, ' ') + "1,0,-1,1,5", tooLong + "field 1 (M signal)"},
+      {"1,0,-1\n" + std::string(kLimit, ' ') + "1,5", tooLong + "field 4 (V3 signal)"},
+      {"\"" + std::string(kLimit, 'x') + "\",0,0,0,0", tooLong + "field 1 (M signal)"},
+  };
+  for (const auto& [content, failure] : cases) {
+    FakePlatform platform;
+    platform.Write("/data/StatusEURUSD.csv", content);
+    std::string got;
+    try {
+      EXPECT_EQ(ReadStatusRecord(platform, kFolder, PairCode::EUR, {}).record.profit, 5);
+    } catch (const LastingFileError& lasting) {
+      got = lasting.what();
+    }
+    EXPECT_EQ(got, failure) << content.size() << " bytes: " << content.substr(0, 20);
+    EXPECT_LE(platform.bytesRead, kLimit + 1024);
+  }
+
+  // The ready test needs its first field only; Path.txt its first field too.
+  FakePlatform platform;
+  platform.Write("/data/StatusEURUSD.csv", "1," + std::string(kLimit, 'x'));
+  EXPECT_TRUE(IsStatusReady(platform, kFolder, PairCode::EUR).ready);
+  platform.Write("/data/StatusEURUSD.csv", std::string(kLimit + 1, 'x'));
+  EXPECT_EQ(FailureOf([&] { IsStatusReady(platform, kFolder, PairCode::EUR); }),
+            tooLong + "field 1 (M signal)");
+  platform.Write("/opt/kestrova/Path.txt", std::string(kLimit, '/') + "\r\n");
+  EXPECT_EQ(FailureOf([&] { ReadStatusFolder(platform); }),
+            "/opt/kestrova/Path.txt: is longer than 64 KiB before field 1 (status folder)");
+}
+
+TEST(SizeLimit, ASparseFileOfTwoGigabytesIsReadNoFurtherThanTheLimit) {
+  FakePlatform platform;
+  platform.Write("/data/StatusEURUSD.csv", "");
+  platform.ExtendTo("/data/StatusEURUSD.csv", std::uint64_t{2} << 30);
+  for (const auto& read : std::initializer_list<std::function<void()>>{
+           [&] { IsStatusReady(platform, kFolder, PairCode::EUR); },
+           [&] { ReadStatusRecord(platform, kFolder, PairCode::EUR, {}); }}) {
+    platform.bytesRead = 0;
+    try {
+      read();
+      ADD_FAILURE() << "no failure";
+    } catch (const StatusFileError& retried) {
+      ADD_FAILURE() << "a failure the cycle tries again: " << retried.what();
+    } catch (const LastingFileError& lasting) {
+      EXPECT_EQ(std::string(lasting.what()),
+                "/data/StatusEURUSD.csv: is longer than 64 KiB before field 1 (M signal)");
+    }
+    EXPECT_LE(platform.bytesRead, 64u * 1024 + 1024);
+    EXPECT_EQ(platform.openFiles, 0);
+  }
+}
+
+TEST(WriteTimes, EachReadGivesItsFilesLastWriteTime) {
+  const WriteTime eur{std::chrono::seconds(1'800'000'000)};
+  const WriteTime gbp{std::chrono::milliseconds(1'800'000'123'456)};
+  FakePlatform platform;
+  platform.Write("/data/StatusEURUSD.csv", "1,0,-1,1,5", eur);
+  platform.Write("/data/StatusGBPUSD.csv", "\n", gbp);
+  EXPECT_EQ(IsStatusReady(platform, kFolder, PairCode::EUR).written, eur);
+  EXPECT_EQ(IsStatusReady(platform, kFolder, PairCode::GBP).written, gbp);
+  EXPECT_EQ(ReadStatusRecord(platform, kFolder, PairCode::EUR, {}).written, eur);
+  platform.Write("/data/StatusEURUSD.csv", "1,0,-1,1,5");
+  EXPECT_EQ(ReadStatusRecord(platform, kFolder, PairCode::EUR, {}).written, std::nullopt);
+}
+
 }  // namespace
 }  // namespace kestrova
 
@@ -219,10 +411,14 @@ TEST(FailureMessages, ControlCharactersAreShownAndHugeFieldsShortened) {
   EXPECT_EQ(FailureOf([&] { ReadStatusRecord(platform, kFolder, PairCode::EUR, {}); }),
             "/data/StatusEURUSD.csv: field 4 (V3 signal) is not a number: \"a\\x00\\x09b\"");
 
-  platform.Write("/data/StatusEURUSD.csv", std::string(1000, 'x') + ",0,0,0,5");
-  EXPECT_EQ(FailureOf([&] { ReadStatusRecord(platform, kFolder, PairCode::EUR, {}); }),
-            "/data/StatusEURUSD.csv: field 1 (M signal) is not a number: \"" +
-                std::string(100, 'x') + "... (1000 bytes)\"");
+  for (const auto& [length, shown] :
+       {std::pair<std::size_t, std::string>{100, std::string(100, 'x')},
+        {101, std::string(100, 'x') + "... (101 bytes)"},
+        {1000, std::string(100, 'x') + "... (1000 bytes)"}}) {
+    platform.Write("/data/StatusEURUSD.csv", std::string(length, 'x') + ",0,0,0,5");
+    EXPECT_EQ(FailureOf([&] { ReadStatusRecord(platform, kFolder, PairCode::EUR, {}); }),
+              "/data/StatusEURUSD.csv: field 1 (M signal) is not a number: \"" + shown + "\"");
+  }
 
   // A path cut within a UTF-8 character is cut before it.
   const std::string longPath = std::string(4095, 'd') + "\xC3\xA9";

@@ -47,7 +47,11 @@ std::ofstream OpenTruncated(const fs::path& path) {
 
 void ReplaceByRename(const fs::path& target, const Record& record) {
   fs::path temporary = target;
-  temporary.replace_filename("." + target.filename().string() + ".tmp");
+  // Built by appending: GCC 12 warns of an overlap (-Wrestrict) where a literal comes first.
+  std::string name(1, '.');
+  name += target.filename().string();
+  name += ".tmp";
+  temporary.replace_filename(name);
   {
     std::ofstream file = OpenTruncated(temporary);
     if (!(file << record).flush()) throw std::runtime_error("cannot write " + temporary.string());

@@ -15,7 +15,7 @@ passed=0 failed=0
 limit=${KESTROVA_WILD_TIME_LIMIT:-60}
 
 # Every reason the monitor gives for a failure.
-any_reason='file not found|cannot be opened: |cannot be read: |is a folder, not a file|the file ended before field [1-5] |field [1-5] \([A-Z0-9]+ signal|profit\) is (not a number|out of range): '
+any_reason='file not found|cannot be opened: |cannot be read: |is a folder, not a file|the file ended before field [1-5] |is longer than 64 KiB before field [1-5] |field [1-5] \([A-Z0-9]+ signal|profit\) is (not a number|out of range): '
 
 # A folder holding Path.txt that names DIR/data/, and two good status files there.
 folder() {
@@ -149,15 +149,25 @@ huge_fields() {
   dir=$(folder field_64mib_status_file)
   head -c $((64 << 20)) /dev/zero | tr '\0' 'x' >"$dir/data/StatusGBPUSD.csv"
   fails field_64mib_status_file "$dir" "$dir/data/StatusGBPUSD.csv" \
-    'the file ended before field 2 \(A signal\)'
+    'is longer than 64 KiB before field 1 \(M signal\)'
   dir=$(folder number_64mib_status_file)
   { head -c $((64 << 20)) /dev/zero | tr '\0' '7'; printf ',1,1,1,5\n'; } \
     >"$dir/data/StatusEURUSD.csv"
   fails number_64mib_status_file "$dir" "$dir/data/StatusEURUSD.csv" \
-    'field 1 \(M signal\) is out of range: 7'
+    'is longer than 64 KiB before field 1 \(M signal\)'
   dir=$(folder field_64mib_path_txt)
   { printf '/'; head -c $((64 << 20)) /dev/zero | tr '\0' 'd'; } >"$dir/Path.txt"
-  fails field_64mib_path_txt "$dir" "*" 'cannot be opened: File name too long'
+  fails field_64mib_path_txt "$dir" "$dir/Path.txt" 'is longer than 64 KiB before field 1 \(status folder\)'
+  # A sparse file of 2 GiB, NULs that take no disk space: its first 64 KiB are read, no more,
+  # once, and the failure comes at once.
+  dir=$(folder sparse_2gib_status_file)
+  : >"$dir/data/StatusEURUSD.csv" && truncate -s 2G "$dir/data/StatusEURUSD.csv"
+  limit=10 fails sparse_2gib_status_file "$dir" "$dir/data/StatusEURUSD.csv" \
+    'is longer than 64 KiB before field 1 \(M signal\)'
+  # Fields that end within the first 64 KiB are read, whatever follows.
+  dir=$(folder record_before_a_sparse_tail)
+  truncate -s 2G "$dir/data/StatusGBPUSD.csv"
+  works record_before_a_sparse_tail "$dir"
 }
 
 folders_that_are_not() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/platform.h"
@@ -12,18 +14,32 @@
 
 namespace kestrova::testing {
 
-// Files held in memory, with a count of the files open and of the bytes handed out.
+// Files held in memory, with a count of the files open and of the bytes handed out. A folder is
+// there when it holds a file or is in `folders`.
 class FakePlatform final : public Platform {
  public:
+  struct FakeFile {
+    std::string content;
+    std::uint64_t size = 0;  // content.size(), or more: a tail of NULs that is not stored
+    std::optional<WriteTime> written;
+  };
+
   std::string executableFolder = "/opt/kestrova";
   std::optional<std::string> userConfigFolder;
   RegionalSeparators separators;
-  std::map<std::string, std::string> files;
+  std::map<std::string, FakeFile> files;
+  std::set<std::string> folders;  // without a final '/'
   mutable int openFiles = 0;
   mutable int opens = 0;
   mutable std::size_t bytesRead = 0;
+  mutable int folderLookups = 0;
 
-  void Write(const std::string& path, const std::string& content) { files[path] = content; }
+  void Write(const std::string& path, const std::string& content,
+             std::optional<WriteTime> written = std::nullopt) {
+    files[path] = {content, content.size(), written};
+  }
+  // Lengthens the file to `size` bytes with NULs, as a sparse file on disk.
+  void ExtendTo(const std::string& path, std::uint64_t size) { files.at(path).size = size; }
   void Remove(const std::string& path) { files.erase(path); }
 
   EncodedText ExecutableFolder() const override { return {executableFolder, TextEncoding::Narrow}; }
@@ -42,29 +58,45 @@ class FakePlatform final : public Platform {
     return std::make_unique<File>(*this, path.bytes, found->second);
   }
 
+  bool IsFolder(const EncodedText& path) const override {
+    ++folderLookups;
+    std::string folder = path.bytes;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (folders.contains(folder)) return true;
+    return std::any_of(files.begin(), files.end(),
+                       [&](const auto& file) { return file.first.starts_with(folder + "/"); });
+  }
+
  private:
   class File final : public InputFile {
    public:
-    File(const FakePlatform& owner, std::string path, std::string content)
-        : owner_(owner), path_(std::move(path)), content_(std::move(content)) {
+    File(const FakePlatform& owner, std::string path, FakeFile file)
+        : owner_(owner), path_(std::move(path)), file_(std::move(file)) {
       ++owner_.openFiles;
     }
     ~File() override { --owner_.openFiles; }
 
     std::size_t Read(char* buffer, std::size_t size) override {
-      const std::size_t count = std::min(size, content_.size() - position_);
-      std::memcpy(buffer, content_.data() + position_, count);
+      const auto count =
+          static_cast<std::size_t>(std::min<std::uint64_t>(size, file_.size - position_));
+      std::size_t stored = 0;
+      if (position_ < file_.content.size()) {
+        stored = std::min(count, file_.content.size() - static_cast<std::size_t>(position_));
+        std::memcpy(buffer, file_.content.data() + position_, stored);
+      }
+      std::memset(buffer + stored, 0, count - stored);
       position_ += count;
       owner_.bytesRead += count;
       return count;
     }
     const std::string& DisplayPath() const override { return path_; }
+    std::optional<WriteTime> LastWriteTime() const override { return file_.written; }
 
    private:
     const FakePlatform& owner_;
     std::string path_;
-    std::string content_;
-    std::size_t position_ = 0;
+    FakeFile file_;
+    std::uint64_t position_ = 0;
   };
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,8 @@ class RecordingView final : public MonitorView, public FailureHandler {
   // The pauses asked of the retry timer, and whether its tick is still to come.
   std::vector<std::chrono::milliseconds> retryPauses;
   bool retryPending = false;
+  // The last write time told for each pair, by the pair's index in kPairs.
+  std::array<std::optional<WriteTime>, kPairs.size()> writeTimes;
   // What the window system delivers inside ProcessPendingEvents, if anything.
   std::function<void()> duringEvents;
 
@@ -38,6 +42,10 @@ class RecordingView final : public MonitorView, public FailureHandler {
   void StartRetryTimer(std::chrono::milliseconds pause) override {
     retryPauses.push_back(pause);
     retryPending = true;
+  }
+  void SetWriteTime(PairCode pair, WriteTime written) override {
+    calls.push_back("written " + std::string(PairName(pair)));
+    writeTimes[PairIndex(pair)] = written;
   }
   void EndProgram(const std::string& message) override { failures.push_back(message); }
 

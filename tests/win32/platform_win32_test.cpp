@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cwctype>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +45,16 @@ std::string Utf16LeWithMark(const std::wstring& wide) {
   for (const wchar_t unit : wide) {
     bytes += static_cast<char>(unit & 0xFF);
     bytes += static_cast<char>((unit >> 8) & 0xFF);
+  }
+  return bytes;
+}
+
+// As Notepad saves "UTF-16 BE".
+std::string Utf16BeWithMark(const std::wstring& wide) {
+  std::string bytes = "\xFE\xFF";
+  for (const wchar_t unit : wide) {
+    bytes += static_cast<char>((unit >> 8) & 0xFF);
+    bytes += static_cast<char>(unit & 0xFF);
   }
   return bytes;
 }
@@ -99,6 +111,7 @@ TEST_F(Win32PlatformTest, PathTxtNamesAFolderOutsideAsciiInEachEncoding) {
       {"UTF-8 without mark, as Notepad saves it", Utf8FromWide(folderLine)},
       {"UTF-8 with mark", "\xEF\xBB\xBF" + Utf8FromWide(folderLine)},
       {"UTF-16LE with mark", Utf16LeWithMark(folderLine)},
+      {"UTF-16BE with mark", Utf16BeWithMark(folderLine)},
   };
   WriteFile(Donnees() / L"StatusEURUSD.csv", "1,0,-1,1,250.75\r\n");
   const PlatformWithFolder platform(*platform_, Utf8Path(root_));
@@ -110,8 +123,8 @@ TEST_F(Win32PlatformTest, PathTxtNamesAFolderOutsideAsciiInEachEncoding) {
     }
     WriteFile(root_ / L"Path.txt", *test.content);
     const EncodedText folder = ReadStatusFolder(platform);
-    EXPECT_TRUE(IsStatusReady(platform, folder, PairCode::EUR));
-    EXPECT_EQ(ReadStatusRecord(platform, folder, PairCode::EUR, {".", ","}).v5, -1);
+    EXPECT_TRUE(IsStatusReady(platform, folder, PairCode::EUR).ready);
+    EXPECT_EQ(ReadStatusRecord(platform, folder, PairCode::EUR, {".", ","}).record.v5, -1);
   }
 }
 
@@ -127,6 +140,7 @@ TEST_F(Win32PlatformTest, FieldInAMessageIsUtf8InEachEncoding) {
       {"UTF-8 without mark", Utf8FromWide(record)},
       {"UTF-8 with mark", "\xEF\xBB\xBF" + Utf8FromWide(record)},
       {"UTF-16LE with mark", Utf16LeWithMark(record)},
+      {"UTF-16BE with mark", Utf16BeWithMark(record)},
   };
   const EncodedText folder = Utf8Path(Donnees().wstring() + L"\\");
   for (const auto& test : cases) {
@@ -136,7 +150,7 @@ TEST_F(Win32PlatformTest, FieldInAMessageIsUtf8InEachEncoding) {
     try {
       ReadStatusRecord(*platform_, folder, PairCode::EUR, {".", ","});
       ADD_FAILURE() << "no failure";
-    } catch (const StatusFileError& failure) {
+    } catch (const FileError& failure) {
       EXPECT_NE(
           std::string(failure.what()).find("is not a number: \"" + Utf8FromWide(field) + "\""),
           std::string::npos)
@@ -295,6 +309,43 @@ TEST_F(Win32PlatformTest, RenameOverTheFileWhileItIsOpenForReadingIsRefused) {
     EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
   }
   EXPECT_TRUE(::MoveFileExW(fresh.c_str(), status.c_str(), MOVEFILE_REPLACE_EXISTING));
+}
+
+// The last-write time comes from the open file, as the file system keeps it.
+TEST_F(Win32PlatformTest, LastWriteTimeOfTheOpenFile) {
+  const fs::path status = Donnees() / L"StatusEURUSD.csv";
+  WriteFile(status, "1");
+  const HANDLE writer = ::CreateFileW(status.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  // 2027-01-15 08:00:00.5 UTC, in 100-nanosecond intervals from 1601.
+  const std::uint64_t intervals = 134'444'736'000'000'000ULL + 5'000'000ULL;
+  const FILETIME written{static_cast<DWORD>(intervals), static_cast<DWORD>(intervals >> 32)};
+  ASSERT_TRUE(::SetFileTime(writer, nullptr, nullptr, &written));
+  ::CloseHandle(writer);
+
+  const std::unique_ptr<InputFile> reading = platform_->OpenForReading(Utf8Path(status));
+  EXPECT_EQ(reading->LastWriteTime(),
+            WriteTime(std::chrono::seconds(1'800'000'000) + std::chrono::milliseconds(500)));
+}
+
+// Folders are told apart from files and from what is not there, as written or with a final
+// separator; what is not a path at all is no folder.
+TEST_F(Win32PlatformTest, IsFolderAsWritten) {
+  WriteFile(Donnees() / L"StatusEURUSD.csv", "1");
+  const std::wstring donnees = Donnees().wstring();
+  const std::pair<std::wstring, bool> cases[] = {
+      {donnees, true},
+      {donnees + L"\\", true},
+      {donnees + L"/", true},
+      {donnees + L"\\StatusEURUSD.csv", false},
+      {donnees + L"\\nosuch\\", false},
+      {L"~\\files\\", false},
+      {L"", false},
+  };
+  for (const auto& [path, folder] : cases) {
+    EXPECT_EQ(platform_->IsFolder(Utf8Path(path)), folder) << Utf8FromWide(path);
+  }
 }
 
 TEST_F(Win32PlatformTest, ReadsWhatTheWriterLeft) {

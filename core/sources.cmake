@@ -1,0 +1,17 @@
+# The core's source files, relative to core/, for every build that compiles them: the core
+# library (core/CMakeLists.txt) and the fuzz build (fuzz/CMakeLists.txt).
+set(KESTROVA_CORE_SOURCES
+  field_reader.cpp
+  light_colour.cpp
+  message_text.cpp
+  monitor_cycle.cpp
+  number_conversion.cpp
+  profit_text.cpp
+  setup_hints.cpp
+  status_files.cpp
+  text_source.cpp
+  write_time.cpp
+)
+set(KESTROVA_CORE_POSIX_SOURCES platform_posix.cpp)
+set(KESTROVA_CORE_WIN32_SOURCES platform_win32.cpp win32_error.cpp win32_long_path.cpp
+                                win32_text.cpp)
