@@ -6,12 +6,31 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 
 if(NOT WIN32)
+  # kestrova_gzip(FILE): builds FILE.gz, compressed as Debian wants it: with no file name or
+  # time stamp inside.
+  function(kestrova_gzip file)
+    add_custom_command(OUTPUT ${file}.gz COMMAND gzip -9 -n -c ${file} > ${file}.gz
+                       DEPENDS ${file} VERBATIM)
+  endfunction()
+  include(${CMAKE_CURRENT_LIST_DIR}/man_pages.cmake)
   # kestrova and kestrova-check in bin/, beside which Path.txt goes, and a README that says so.
   set(CPACK_GENERATOR TGZ DEB)
   set(CPACK_PACKAGE_FILE_NAME "kestrova-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR}")
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
   set(CPACK_STRIP_FILES ON)
+  # A stripped install (the packages') leaves out the compilers' notes in .comment as well.
+  set(kestrova_programs kestrova-check)
+  if(KESTROVA_WINDOW)
+    list(APPEND kestrova_programs kestrova)
+  endif()
+  foreach(program ${kestrova_programs})
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+  endforeach()
   install(FILES ${PROJECT_SOURCE_DIR}/share/README.portable.txt
           DESTINATION . RENAME README.txt
           COMPONENT portable EXCLUDE_FROM_ALL)

@@ -3,4 +3,5 @@
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME "kestrova-${PROJECT_VERSION}-win32")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-set(CPACK_STRIP_FILES ON)
+# No CPACK_STRIP_FILES: Release links its programs stripped, and a second strip would stamp
+# them with the time it ran.
