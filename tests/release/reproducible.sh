@@ -46,9 +46,10 @@ echo "figure: two releases took $(($(date +%s) - started)) s"
 sed -n 's/^  //p' "$first.log" | tail -n 3
 
 same_files() {
-  local name
+  local name same=0
   [ "$(cd "$first.out" && ls)" = "$(cd "$second.out" && ls)" ] || { ls "$first.out" "$second.out"; return 1; }
-  for name in "$first.out"/*; do cmp "$name" "$second.out/${name##*/}" || return 1; done
+  for name in "$first.out"/*; do cmp "$name" "$second.out/${name##*/}" || same=1; done
+  return "$same"
 }
 
 three_packages_summed() {
