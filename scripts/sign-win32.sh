@@ -11,7 +11,7 @@ usage() {
   echo "usage: scripts/sign-win32.sh --cert CERT.pem --key KEY.pem [--timestamp URL] FILE.exe..." >&2
   exit 2
 }
-cert= key= timestamp=()
+cert='' key='' timestamp=()
 while [ $# -gt 0 ]; do
   case $1 in
     --cert) [ $# -ge 2 ] || usage; cert=$2; shift 2 ;;
@@ -25,7 +25,7 @@ done
 [ -n "$cert" ] && [ -n "$key" ] && [ $# -gt 0 ] || usage
 command -v osslsigncode >/dev/null || { echo "sign-win32: osslsigncode is not installed" >&2; exit 1; }
 
-signed= log=$(mktemp)
+signed='' log=$(mktemp)
 trap 'rm -f "$signed" "$log"' EXIT
 for file in "$@"; do
   signed=$file.signing
