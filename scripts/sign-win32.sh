@@ -29,6 +29,7 @@ signed='' log=$(mktemp)
 trap 'rm -f "$signed" "$log"' EXIT
 for file in "$@"; do
   signed=$file.signing
+  rm -f "$signed"  # osslsigncode writes no file that is there already
   osslsigncode sign -certs "$cert" -key "$key" -h sha256 -n Kestrova "${timestamp[@]}" \
     -in "$file" -out "$signed" >"$log" 2>&1 ||
     { cat "$log" >&2; echo "sign-win32: FAIL: $file is left unsigned" >&2; exit 1; }

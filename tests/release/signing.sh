@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # scripts/sign-win32.sh with a throwaway self-signed certificate made here: osslsigncode
-# verifies both signed programs against that certificate (and not the unsigned ones), a
-# time-stamp server that cannot be reached fails the signing and leaves the file as it was, and
-# the signed kestrova-check.exe prints under Wine what the unsigned one prints.
+# verifies both signed programs against that certificate (and not the unsigned ones), removing
+# the signature gives back the unsigned bytes (those SHA256SUMS covers), a time-stamp server
+# that cannot be reached fails the signing and leaves the file as it was, and the signed
+# kestrova-check.exe prints under Wine what the unsigned one prints.
 #   signing.sh SOURCE_DIR KESTROVA_EXE KESTROVA_CHECK_EXE
 set -uo pipefail
 source_dir=$1 monitor_exe=$2 check_exe=$3
@@ -39,6 +40,13 @@ both_verify() {
     verifies "$signed/kestrova.exe" && verifies "$signed/kestrova-check.exe" ||
     { cat "$e2e_work/verify.log"; return 1; }
 }
+unsigned_once_removed() {
+  local program
+  for program in kestrova kestrova-check; do
+    osslsigncode remove-signature -in "$signed/$program.exe" -out "$e2e_work/$program.removed.exe" \
+      >/dev/null && cmp "$unsigned/$program.exe" "$e2e_work/$program.removed.exe" || return 1
+  done
+}
 unsigned_fail() { ! verifies "$unsigned/kestrova.exe" && ! verifies "$unsigned/kestrova-check.exe"; }
 
 unreachable_time_stamp_leaves_file() {
@@ -70,6 +78,7 @@ write_status GBP "0,1,1,1,-12.5"
 
 check "the signed programs verify against the certificate" both_verify
 check "the unsigned programs do not" unsigned_fail
+check "without their signature, the signed programs are the unsigned ones" unsigned_once_removed
 check "--timestamp reaches osslsigncode; a failure leaves the file unsigned" \
   unreachable_time_stamp_leaves_file
 check "the signed kestrova-check.exe prints what the unsigned one prints" \
