@@ -6,13 +6,6 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 
 if(NOT WIN32)
-  # kestrova_gzip(FILE): builds FILE.gz, compressed as Debian wants it: with no file name or
-  # time stamp inside.
-  function(kestrova_gzip file)
-    add_custom_command(OUTPUT ${file}.gz COMMAND gzip -9 -n -c ${file} > ${file}.gz
-                       DEPENDS ${file} VERBATIM)
-  endfunction()
-  include(${CMAKE_CURRENT_LIST_DIR}/man_pages.cmake)
   # kestrova and kestrova-check in bin/, beside which Path.txt goes, and a README that says so.
   set(CPACK_GENERATOR TGZ DEB)
   set(CPACK_PACKAGE_FILE_NAME "kestrova-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR}")
@@ -37,6 +30,7 @@ if(NOT WIN32)
   # The README is for the archive alone: an install into a prefix leaves it out.
   set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
   set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+  include(${CMAKE_CURRENT_LIST_DIR}/man_pages.cmake)
   include(${CMAKE_CURRENT_LIST_DIR}/packaging_deb.cmake)
   # Which components each package takes: cpack reads this file once for each generator.
   set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/packaging_components.cmake)
