@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # scripts/release.sh run twice on the last commit, from two clones in folders of different
-# names, in two time zones and a few seconds apart, the second clone with an uncommitted change:
-# every file of the two releases is the same, SHA256SUMS checks, and every entry of the
+# names, in two time zones, a few seconds apart, the second clone with an uncommitted change and
+# its build on another file system (a tmpfs, /dev/shm, which lists files in another order and
+# gives folders other sizes): every file of the two releases is the same, SHA256SUMS checks, and every entry of the
 # archives carries the commit's time. Prints what it cost.
 #   reproducible.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(realpath "$1")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+other_file_system=$(mktemp -d -p /dev/shm) || { echo "FAIL: no folder on /dev/shm"; exit 1; }
+trap 'rm -rf "$work" "$other_file_system"' EXIT
 passed=0 failed=0
 started=$(date +%s)
 
@@ -23,10 +25,11 @@ check() {
   fi
 }
 
-# release CLONE TZ: the release of CLONE, made in the time zone TZ (POSIX form, so that no time
-# zone data is needed) into CLONE.out, with no SOURCE_DATE_EPOCH from the caller.
+# release CLONE TZ TMPDIR: the release of CLONE, made in the time zone TZ (POSIX form, so that
+# no time zone data is needed) with its build below TMPDIR, into CLONE.out, with no
+# SOURCE_DATE_EPOCH from the caller.
 release() {
-  env -u SOURCE_DATE_EPOCH TZ="$2" "$1/scripts/release.sh" "$1.out" >"$1.log" 2>&1 ||
+  env -u SOURCE_DATE_EPOCH TZ="$2" TMPDIR="$3" "$1/scripts/release.sh" "$1.out" >"$1.log" 2>&1 ||
     { cat "$1.log"; return 1; }
 }
 
@@ -34,10 +37,10 @@ first="$work/one clone" second="$work/Another_Clone-2"
 git clone -q "$source_dir" "$first" && git clone -q "$source_dir" "$second" ||
   { echo "FAIL: $source_dir cannot be cloned"; exit 1; }
 echo "An uncommitted line." >>"$second/share/README.portable.txt"
-release "$first" XST-13 &
+release "$first" XST-13 "$work" &
 first_pid=$!
 sleep 3
-release "$second" YST+5
+release "$second" YST+5 "$other_file_system"
 second_status=$?
 wait "$first_pid"
 first_status=$?
