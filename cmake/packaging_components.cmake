@@ -1,6 +1,6 @@
-# Read by cpack once for each generator: the programs, desktop entry and icon (the install's
-# unnamed component) go into both packages; the archive adds its README, the Debian package its
-# documentation and manual pages.
+# Read by cpack once for each generator: the programs, desktop entry, icon and manual pages (the
+# install's unnamed component) go into both packages; the archive adds its README, the Debian
+# package its documentation.
 if(CPACK_GENERATOR STREQUAL "DEB")
   set(CPACK_COMPONENTS_ALL Unspecified debian)
   # The archive's top folder has no place in a package installed into /.

@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages of one set, and touches nothing when every one of them is
 # installed already:
-#   scripts/install-deps.sh [demo|test]
-#     demo   building and running the Linux window (scripts/demo.sh)
-#     test   everything (the default): the demo's, the tests', the Windows cross build with
-#            Wine's 32-bit half, the proofs, the packages' checks and the fresh-system install
+#   scripts/install-deps.sh [demo|release|test]
+#     demo     building and running the Linux window (scripts/demo.sh)
+#     release  building the three packages from a clean export (scripts/release.sh)
+#     test     everything (the default): the demo's, the release's, the tests', the Windows
+#              cross build with Wine's 32-bit half, the proofs, the packages' checks, signing and
+#              the fresh-system install
 set -euo pipefail
 
 demo_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-dejavu-core
 )
+release_packages=(
+  "${demo_packages[@]}" git file g++-mingw-w64-i686 mingw-w64-tools
+)
 test_packages=(
-  "${demo_packages[@]}" file
+  "${release_packages[@]}"
   libgtest-dev libgmock-dev googletest libbenchmark-dev valgrind strace locales
   xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick
-  g++-mingw-w64-i686 mingw-w64-tools wine wine32:i386
+  wine wine32:i386 osslsigncode openssl
   clang-14 libclang-rt-14-dev
   lintian debootstrap
 )
@@ -23,9 +28,10 @@ test_packages=(
 set_name=${1:-test}
 case $set_name in
   demo) packages=("${demo_packages[@]}") ;;
+  release) packages=("${release_packages[@]}") ;;
   test) packages=("${test_packages[@]}") ;;
   *)
-    echo "usage: scripts/install-deps.sh [demo|test]" >&2
+    echo "usage: scripts/install-deps.sh [demo|release|test]" >&2
     exit 2
     ;;
 esac

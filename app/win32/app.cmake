@@ -1,19 +1,12 @@
 # The monitor window program for Windows (Win32), beside kestrova-check.
-enable_language(RC)
-
-set(KESTROVA_RC_DIR ${CMAKE_CURRENT_LIST_DIR})
-set(KESTROVA_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/kestrova.manifest)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/kestrova.manifest ${KESTROVA_MANIFEST} @ONLY)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/kestrova.rc.in ${CMAKE_CURRENT_BINARY_DIR}/kestrova.rc
-               @ONLY)
-
-add_executable(kestrova WIN32 ${CMAKE_CURRENT_LIST_DIR}/main.cpp
-                              ${CMAKE_CURRENT_BINARY_DIR}/kestrova.rc)
+add_executable(kestrova WIN32 ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+kestrova_win32_resources(kestrova "Kestrova status monitor for MT4"
+                         ${CMAKE_CURRENT_LIST_DIR}/kestrova.rc.in
+                         ${CMAKE_CURRENT_LIST_DIR}/kestrova.manifest
+                         ${CMAKE_CURRENT_LIST_DIR}/kestrova.ico)
 target_include_directories(kestrova PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(kestrova PRIVATE kestrova_window_win32)
 target_link_options(kestrova PRIVATE -municode)
-set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/kestrova.rc APPEND PROPERTY OBJECT_DEPENDS
-             ${CMAKE_CURRENT_LIST_DIR}/kestrova.ico ${KESTROVA_MANIFEST})
 install(TARGETS kestrova RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # For the trader: a README, and a Path.txt to put the status folder in, beside the programs.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as cpack makes it from this build: exactly the files it should hold, no
 # path of the source or build tree inside any of them, dependencies that are those dpkg-shlibdeps
-# finds in its binaries (Qt 6 and libc among them) and nothing typed by hand, and lintian with
-# no error or warning.
+# finds in its binaries (Qt 6 and libc among them) after Qt's platform plugins, which no binary
+# links to, and lintian with no error or warning, and none of the notes of Debian's conventions
+# that the package follows (hardening, no .comment, Keywords in the desktop entry).
 #   deb_package.sh BUILD_DIR SOURCE_DIR
 set -u
 build=$(realpath "$1")
@@ -57,13 +58,13 @@ dependencies_from_the_binaries() {
   computed=$(cd "$work/shlibdeps" && dpkg-shlibdeps -O "$work/root/usr/bin/kestrova" \
     "$work/root/usr/bin/kestrova-check" 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
   echo "Depends: $(depends)"
-  [ "$(depends)" = "$computed" ] || echo "dpkg-shlibdeps finds: $computed"
-  [ "$(depends)" = "$computed" ]
+  [ "$(depends)" = "qt6-qpa-plugins, $computed" ] || echo "dpkg-shlibdeps finds: $computed"
+  [ "$(depends)" = "qt6-qpa-plugins, $computed" ]
 }
 
 needs_qt6_and_libc() {
   local package
-  for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
+  for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
     grep -qE "(^|, )$package( |,|$)" <<<"$(depends)" || { echo "no $package in Depends"; return 1; }
   done
 }
@@ -73,9 +74,17 @@ says_where_path_txt_goes() {
     grep -q '/usr/bin/Path.txt' "$work/root/usr/share/doc/kestrova/README"
 }
 
-lintian_clean() {
-  lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges'
-  [ "${PIPESTATUS[0]}" = 0 ]
+# Every tag lintian knows, down to the pedantic ones, printed for the log.
+lintian --fail-on error,warning -I -E --pedantic --tag-display-limit 0 "$deb" 2>&1 |
+  grep -v 'running with root privileges' >"$work/lintian.log"
+lintian_status=${PIPESTATUS[0]}
+echo "lintian:" && sed 's/^/  /' "$work/lintian.log"
+
+lintian_clean() { [ "$lintian_status" = 0 ]; }
+
+follows_debian_conventions() {
+  ! grep -E ' (hardening-no-bindnow|hardening-no-fortify-functions|binary-has-unneeded-section|desktop-entry-lacks-keywords-entry) ' \
+    "$work/lintian.log"
 }
 
 check "holds exactly its files" holds_exactly_its_files
@@ -84,6 +93,7 @@ check "dependencies computed from the binaries" dependencies_from_the_binaries
 check "needs Qt 6 and libc" needs_qt6_and_libc
 check "says where Path.txt goes" says_where_path_txt_goes
 check "lintian: no error or warning" lintian_clean
+check "lintian: hardened, no .comment, Keywords" follows_debian_conventions
 
 echo "deb package: $passed passed, $failed failed"
 [ "$failed" = 0 ]

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The project's one version, read back from every place of a build that carries it: on Linux
+# the manual pages, the Debian changelog and the package names and Version field; for Windows
+# the version resource and the manifest of both programs and the ZIP's name. For Windows also
+# the manifest of kestrova-check.exe: asInvoker, with the Windows versions of kestrova.exe's.
+#   versions.sh linux|win32 VERSION BUILD_DIR
+set -uo pipefail
+platform=$1 version=$2 build=$(realpath "$3")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0 failed=0
+
+# check NAME TEXT PATTERN: passes when TEXT holds the extended regular expression PATTERN.
+check() {
+  if grep -qE -- "$3" <<<"$2"; then
+    passed=$((passed + 1))
+    echo "ok: $1"
+  else
+    failed=$((failed + 1))
+    echo "FAIL: $1: no match for /$3/ in:"
+    head -n 5 <<<"$2" | sed 's/^/  /'
+  fi
+}
+
+v=${version//./\\.}
+numbers="${version//./, }, 0"
+# The package files cpack makes of this build with GENERATOR.
+packages() {
+  cpack --config "$build/CPackConfig.cmake" -G "$1" -B "$work/$1" >"$work/cpack.log" 2>&1 ||
+    cat "$work/cpack.log"
+  (cd "$work/$1" && ls -- kestrova*)
+}
+
+# What windres decodes of a program's resources.
+resources() { "${WINDRES:-i686-w64-mingw32-windres}" -J coff -O rc -i "$1" 2>&1; }
+# The supported Windows versions in a program's manifest, sorted.
+supported_os() { grep -o 'supportedOS Id=""{[^}]*}' <<<"$1" | sort; }
+
+case $platform in
+  linux)
+    for page in kestrova kestrova-check; do
+      check "man page $page.1" "$(zcat "$build/man/$page.1.gz" | head -n 1)" "^\.TH .* \"Kestrova $v\""
+    done
+    check "Debian changelog" "$(zcat "$build/debian/changelog.gz" | head -n 1)" "^kestrova \($v\) "
+    check "portable archive's name" "$(packages TGZ)" "^kestrova-$v-linux-[a-z0-9_]+\.tar\.gz$"
+    check "Debian package's name" "$(packages DEB)" "^kestrova_${v}_amd64\.deb$"
+    check "Debian package's Version" "$(dpkg-deb -f "$work"/DEB/kestrova_*.deb Version)" "^$v$"
+    ;;
+  win32)
+    monitor=$(resources "$build/app/kestrova.exe")
+    for program in kestrova kestrova-check; do
+      text=$(resources "$build/app/$program.exe")
+      check "$program.exe FILEVERSION" "$text" "^ FILEVERSION $numbers$"
+      check "$program.exe PRODUCTVERSION" "$text" "^ PRODUCTVERSION $numbers$"
+      check "$program.exe FileVersion" "$text" "VALUE \"FileVersion\", \"$v\"$"
+      check "$program.exe ProductVersion" "$text" "VALUE \"ProductVersion\", \"$v\"$"
+      check "$program.exe manifest's version" "$text" "name=\"\"Kestrova\.[A-Za-z]+\"\" version=\"\"$v\.0\"\""
+    done
+    check "kestrova-check.exe runs as its invoker" "$text" 'requestedExecutionLevel level=""asInvoker""'
+    os_list=$(supported_os "$text")
+    [ -n "$os_list" ] && [ "$os_list" = "$(supported_os "$monitor")" ] && os_list=same
+    check "kestrova-check.exe names the Windows versions of kestrova.exe's manifest" "$os_list" '^same$'
+    check "ZIP's name" "$(packages ZIP)" "^kestrova-$v-win32\.zip$"
+    ;;
+  *)
+    echo "usage: versions.sh linux|win32 VERSION BUILD_DIR" >&2
+    exit 2
+    ;;
+esac
+
+echo "versions: $passed passed, $failed failed"
+[ "$failed" = 0 ]
