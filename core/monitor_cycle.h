@@ -21,16 +21,30 @@ LightColour CombinedLight(Signal a, Signal v5, Signal v3);
 inline constexpr std::chrono::milliseconds kPollInterval{10000};
 
 // A writer that empties a status file and writes it again, or holds it open without sharing,
-// makes a read fail for a moment. A step whose read fails runs again after each of these
-// pauses in turn before the failure policy applies: twelve tries within a second. The pauses
-// grow, so that short moments are waited out quickly and longer ones still are, and none is a
-// multiple of another, so that a writer that rewrites on a regular period does not meet every
-// try at the same moment of its rewrite.
-inline constexpr std::array<std::chrono::milliseconds, 11> kRetryPauses{
-    std::chrono::milliseconds(5),   std::chrono::milliseconds(7),   std::chrono::milliseconds(11),
+// makes a read fail for a moment. A step whose read fails runs again after a pause, and again,
+// until a try ends kRetryTime or more after the step's first failure: that try's failure goes to
+// the failure policy. So the tries end by the clock, however long each read takes: a read that
+// blocks holds them up by its own time at most once more, and the pauses between them keep the
+// window's event loop turning.
+inline constexpr std::chrono::milliseconds kRetryTime{1000};
+
+// The pauses between the tries, in turn. They grow, so that short moments are waited out quickly
+// and longer ones still are, and none is a multiple of another, so that a writer that rewrites
+// on a regular period does not meet every try at the same moment of its rewrite. Each is longer
+// than the tick of the Windows clock (about 15.6 ms), on which a Windows timer ends, so that each
+// waits about as long as it says. Together they reach kRetryTime, so that failures that come at
+// once are tried for a second; the last pause repeats only for a timer that came early.
+inline constexpr std::array<std::chrono::milliseconds, 8> kRetryPauses{
     std::chrono::milliseconds(17),  std::chrono::milliseconds(29),  std::chrono::milliseconds(43),
     std::chrono::milliseconds(67),  std::chrono::milliseconds(101), std::chrono::milliseconds(151),
-    std::chrono::milliseconds(229), std::chrono::milliseconds(337)};
+    std::chrono::milliseconds(229), std::chrono::milliseconds(367)};
+static_assert(
+    [] {
+      std::chrono::milliseconds sum{};
+      for (std::chrono::milliseconds pause : kRetryPauses) sum += pause;
+      return sum >= kRetryTime && sum - kRetryPauses.back() < kRetryTime;
+    }(),
+    "the pauses reach kRetryTime with their last one");
 
 // The monitor's state and its start-up and poll sequences. Every failure inside them is handed
 // to the failure handler; nothing escapes to the caller.
@@ -71,7 +85,9 @@ class MonitorCycle {
 
   bool running_ = false;
   std::optional<Step> retryStep_;
+  // The failed tries of the step that waits to be tried again, and when the first one failed.
   std::size_t failedTries_ = 0;
+  std::chrono::steady_clock::time_point firstFailure_;
 };
 
 }  // namespace kestrova

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -22,6 +23,10 @@ class FakePlatform final : public Platform {
   mutable int openFiles = 0;
   mutable int opens = 0;
   mutable std::size_t bytesRead = 0;
+  // The platform's clock, which only the test moves on, and how far each open moves it, whether
+  // it finds a file or not: a read that takes that long.
+  mutable std::chrono::steady_clock::time_point now;
+  std::chrono::milliseconds eachOpenTakes{0};
 
   void Write(const std::string& path, const std::string& content) { files[path] = content; }
   void Remove(const std::string& path) { files.erase(path); }
@@ -35,7 +40,10 @@ class FakePlatform final : public Platform {
   RegionalSeparators Separators() const override { return separators; }
   std::string TextForMessage(const EncodedText& text) const override { return text.bytes; }
 
+  std::chrono::steady_clock::time_point Now() const override { return now; }
+
   std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
+    now += eachOpenTakes;
     const auto found = files.find(path.bytes);
     if (found == files.end()) throw FileNotFoundError(path.bytes);
     ++opens;

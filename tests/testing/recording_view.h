@@ -9,6 +9,7 @@
 #include "core/light_colour.h"
 #include "core/monitor_cycle.h"
 #include "core/monitor_view.h"
+#include "testing/fake_platform.h"
 
 namespace kestrova::testing {
 
@@ -20,6 +21,8 @@ class RecordingView final : public MonitorView, public FailureHandler {
   // The pauses asked of the retry timer, and whether its tick is still to come.
   std::vector<std::chrono::milliseconds> retryPauses;
   bool retryPending = false;
+  // The Path.txt that start-up read, as it last told.
+  std::string pathFile;
   // What the window system delivers inside ProcessPendingEvents, if anything.
   std::function<void()> duringEvents;
 
@@ -39,11 +42,17 @@ class RecordingView final : public MonitorView, public FailureHandler {
     retryPauses.push_back(pause);
     retryPending = true;
   }
+  void SetPathFile(const std::string& path) override { pathFile = path; }
   void EndProgram(const std::string& message) override { failures.push_back(message); }
 
-  // Delivers the retry timer's ticks, as the window would, until no try is left to come.
-  void RunRetries(MonitorCycle& cycle) {
-    while (std::exchange(retryPending, false)) cycle.RetryTick();
+  // Delivers the retry timer's ticks, as the window would, until no try is left to come: the
+  // platform's clock moves on by each pause. Gives up after a bound that a second's tries never
+  // reach, as a cycle whose tries never end would.
+  void RunRetries(MonitorCycle& cycle, FakePlatform& platform) {
+    for (int tick = 0; tick < 1000 && std::exchange(retryPending, false); ++tick) {
+      platform.now += retryPauses.back();
+      cycle.RetryTick();
+    }
   }
 
   std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
