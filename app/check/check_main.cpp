@@ -2,6 +2,8 @@
 // FOLDER, or the one the monitor itself would read. --verbose adds, on standard error, the
 // Path.txt read and each status file's write time; standard output is the same either way.
 
+#include <exception>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
