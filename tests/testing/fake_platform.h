@@ -24,9 +24,11 @@ class FakePlatform final : public Platform {
   mutable int opens = 0;
   mutable std::size_t bytesRead = 0;
   // The platform's clock, which only the test moves on, and how far each open moves it, whether
-  // it finds a file or not: a read that takes that long.
+  // it finds a file or not: a read that takes that long. With `systemClock`, the clock is the
+  // system's steady clock instead, for a test whose retries wait on real timers.
   mutable std::chrono::steady_clock::time_point now;
   std::chrono::milliseconds eachOpenTakes{0};
+  bool systemClock = false;
 
   void Write(const std::string& path, const std::string& content) { files[path] = content; }
   void Remove(const std::string& path) { files.erase(path); }
@@ -40,7 +42,9 @@ class FakePlatform final : public Platform {
   RegionalSeparators Separators() const override { return separators; }
   std::string TextForMessage(const EncodedText& text) const override { return text.bytes; }
 
-  std::chrono::steady_clock::time_point Now() const override { return now; }
+  std::chrono::steady_clock::time_point Now() const override {
+    return systemClock ? std::chrono::steady_clock::now() : now;
+  }
 
   std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
     now += eachOpenTakes;
