@@ -30,21 +30,33 @@ inline constexpr std::chrono::milliseconds kRetryTime{1000};
 
 // The pauses between the tries, in turn. They grow, so that short moments are waited out quickly
 // and longer ones still are, and none is a multiple of another, so that a writer that rewrites
-// on a regular period does not meet every try at the same moment of its rewrite. Each is longer
-// than the tick of the Windows clock (about 15.6 ms), on which a Windows timer ends, so that each
-// waits about as long as it says. Together they reach kRetryTime, so that failures that come at
+// on a regular period does not meet every try at the same moment of its rewrite. Windows ends a
+// timer on a tick of its clock, about 15.6 ms apart: so the first pause is longer than a tick,
+// and each is longer than the one before by more than a tick, so that each stays apart from the
+// others as Windows delivers them. Together they reach kRetryTime, so that failures that come at
 // once are tried for a second; the last pause repeats only for a timer that came early.
 inline constexpr std::array<std::chrono::milliseconds, 8> kRetryPauses{
-    std::chrono::milliseconds(17),  std::chrono::milliseconds(29),  std::chrono::milliseconds(43),
-    std::chrono::milliseconds(67),  std::chrono::milliseconds(101), std::chrono::milliseconds(151),
-    std::chrono::milliseconds(229), std::chrono::milliseconds(367)};
+    std::chrono::milliseconds(17),  std::chrono::milliseconds(37),  std::chrono::milliseconds(59),
+    std::chrono::milliseconds(83),  std::chrono::milliseconds(127), std::chrono::milliseconds(181),
+    std::chrono::milliseconds(233), std::chrono::milliseconds(271)};
+// The tick of the Windows clock, unless a program asks the system for a finer one.
+inline constexpr std::chrono::microseconds kWindowsClockTick{15625};
 static_assert(
     [] {
       std::chrono::milliseconds sum{};
-      for (std::chrono::milliseconds pause : kRetryPauses) sum += pause;
+      std::chrono::microseconds before{};
+      for (std::chrono::milliseconds pause : kRetryPauses) {
+        if (pause - before <= kWindowsClockTick) return false;
+        for (std::chrono::milliseconds other : kRetryPauses) {
+          if (other != pause && other % pause == std::chrono::milliseconds::zero()) return false;
+        }
+        before = pause;
+        sum += pause;
+      }
       return sum >= kRetryTime && sum - kRetryPauses.back() < kRetryTime;
     }(),
-    "the pauses reach kRetryTime with their last one");
+    "the pauses grow by more than a tick, none is a multiple of another, and they reach "
+    "kRetryTime with their last one");
 
 // The monitor's state and its start-up and poll sequences. Every failure inside them is handed
 // to the failure handler; nothing escapes to the caller.

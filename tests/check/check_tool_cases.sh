@@ -134,6 +134,15 @@ for verbose in "" --verbose; do
     echo "FAIL empty_path_txt${verbose:+_verbose}: failed after $elapsed_ms ms, before the tries' second"
   fi
 done
+# The tries wait out their pauses: the processor time of that second is a small part of it.
+cpu_ms=$( (TIMEFORMAT='%3U %3S' && time "$tool" "$work/empty_path_txt" >/dev/null 2>&1) 2>&1 |
+  awk '{printf "%d", ($1 + $2) * 1000}')
+if ((cpu_ms < 300)); then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  echo "FAIL empty_path_txt_waits: the tries took $cpu_ms ms of processor time, as if they did not wait"
+fi
 
 # Where Path.txt is found: beside the program first; only when there is none there, in
 # $XDG_CONFIG_HOME/kestrova, or ~/.config/kestrova when that is unset or not absolute.
