@@ -113,9 +113,9 @@ cp "$work/refreshed/Path.txt" "$work/-dashed/Path.txt"
 check dashed_folder_after_double_dash 0 "$both_ready
 EUR/USD lights: M green, A light-yellow, V5 red, V3 green, T red
 GBP/USD lights: M red, A green, V5 green, V3 green, T green
-Profit: (\$35)" '' sh -c 'cd "$0" && "$1" -- -dashed' "$work" "$tool"
+Profit: (\$35)" '' "$tool" -- -dashed
 check dashed_folder_without_double_dash 2 '' "error: unknown option -dashed
-$usage" sh -c 'cd "$0" && "$1" -dashed' "$work" "$tool"
+$usage" "$tool" -dashed
 
 # An empty Path.txt fails after the tries, a second, with --verbose as without: the one read of
 # Path.txt is the cycle's.
