@@ -72,17 +72,21 @@ void MonitorCycle::Run(Step step) {
       }
       failedTries_ = 0;
     } catch (const StatusFileError&) {
+      const std::chrono::steady_clock::time_point now = platform_.Now();
+      if (failedTries_ == 0) firstFailure_ = now;
       // The last try's failure is the one the policy shows.
-      if (failedTries_ == kRetryPauses.size()) throw;
+      if (now - firstFailure_ >= kRetryTime) throw;
       retryStep_ = step;
-      view_.StartRetryTimer(kRetryPauses[failedTries_++]);
+      view_.StartRetryTimer(kRetryPauses[std::min(failedTries_++, kRetryPauses.size() - 1)]);
     }
   });
   running_ = false;
 }
 
 void MonitorCycle::RunStartUp() {
-  statusFolder_ = ReadStatusFolder(platform_);
+  PathFileRead pathFile = ReadPathFile(platform_);
+  statusFolder_ = std::move(pathFile.statusFolder);
+  view_.SetPathFile(pathFile.path);
   for (const PairRow& pair : kPairs) ready_[PairIndex(pair.code)] = TestReady(pair.code);
   view_.EnablePollTimer();
   view_.ShowStarted();

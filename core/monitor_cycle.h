@@ -21,16 +21,42 @@ LightColour CombinedLight(Signal a, Signal v5, Signal v3);
 inline constexpr std::chrono::milliseconds kPollInterval{10000};
 
 // A writer that empties a status file and writes it again, or holds it open without sharing,
-// makes a read fail for a moment. A step whose read fails runs again after each of these
-// pauses in turn before the failure policy applies: twelve tries within a second. The pauses
-// grow, so that short moments are waited out quickly and longer ones still are, and none is a
-// multiple of another, so that a writer that rewrites on a regular period does not meet every
-// try at the same moment of its rewrite.
-inline constexpr std::array<std::chrono::milliseconds, 11> kRetryPauses{
-    std::chrono::milliseconds(5),   std::chrono::milliseconds(7),   std::chrono::milliseconds(11),
-    std::chrono::milliseconds(17),  std::chrono::milliseconds(29),  std::chrono::milliseconds(43),
-    std::chrono::milliseconds(67),  std::chrono::milliseconds(101), std::chrono::milliseconds(151),
-    std::chrono::milliseconds(229), std::chrono::milliseconds(337)};
+// makes a read fail for a moment. A step whose read fails runs again after a pause, and again,
+// until a try ends kRetryTime or more after the step's first failure: that try's failure goes to
+// the failure policy. So the tries end by the clock, however long each read takes: a read that
+// blocks holds them up by its own time at most once more, and the pauses between them keep the
+// window's event loop turning.
+inline constexpr std::chrono::milliseconds kRetryTime{1000};
+
+// The pauses between the tries, in turn. They grow, so that short moments are waited out quickly
+// and longer ones still are, and none is a multiple of another, so that a writer that rewrites
+// on a regular period does not meet every try at the same moment of its rewrite. Windows ends a
+// timer on a tick of its clock, about 15.6 ms apart: so the first pause is longer than a tick,
+// and each is longer than the one before by more than a tick, so that each stays apart from the
+// others as Windows delivers them. Together they reach kRetryTime, so that failures that come at
+// once are tried for a second; the last pause repeats only for a timer that came early.
+inline constexpr std::array<std::chrono::milliseconds, 8> kRetryPauses{
+    std::chrono::milliseconds(17),  std::chrono::milliseconds(37),  std::chrono::milliseconds(59),
+    std::chrono::milliseconds(83),  std::chrono::milliseconds(127), std::chrono::milliseconds(181),
+    std::chrono::milliseconds(233), std::chrono::milliseconds(271)};
+// The tick of the Windows clock, unless a program asks the system for a finer one.
+inline constexpr std::chrono::microseconds kWindowsClockTick{15625};
+static_assert(
+    [] {
+      std::chrono::milliseconds sum{};
+      std::chrono::microseconds before{};
+      for (std::chrono::milliseconds pause : kRetryPauses) {
+        if (pause - before <= kWindowsClockTick) return false;
+        for (std::chrono::milliseconds other : kRetryPauses) {
+          if (other != pause && other % pause == std::chrono::milliseconds::zero()) return false;
+        }
+        before = pause;
+        sum += pause;
+      }
+      return sum >= kRetryTime && sum - kRetryPauses.back() < kRetryTime;
+    }(),
+    "the pauses grow by more than a tick, none is a multiple of another, and they reach "
+    "kRetryTime with their last one");
 
 // The monitor's state and its start-up and poll sequences. Every failure inside them is handed
 // to the failure handler; nothing escapes to the caller.
@@ -74,7 +100,9 @@ class MonitorCycle {
 
   bool running_ = false;
   std::optional<Step> retryStep_;
+  // The failed tries of the step that waits to be tried again, and when the first one failed.
   std::size_t failedTries_ = 0;
+  std::chrono::steady_clock::time_point firstFailure_;
 };
 
 }  // namespace kestrova

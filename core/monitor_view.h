@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "core/light_colour.h"
 #include "core/pair_code.h"
@@ -15,6 +17,10 @@ namespace kestrova {
 inline constexpr std::size_t kLightsPerPair = 5;
 inline constexpr int kCombinedLightIndex = 4;
 static_assert(kCombinedLightIndex == kLightsPerPair - 1);
+
+// The letter on each light, by index, as the window and the check tool show it.
+inline constexpr std::array<std::string_view, kLightsPerPair> kLightLetters{"M", "A", "V5", "V3",
+                                                                            "T"};
 
 // The colour of every light from the window's creation until the monitor cycle first sets it.
 inline constexpr LightColour kInitialLightColour = kLightYellow;
@@ -39,6 +45,8 @@ class MonitorView {
   virtual void ShowStarted() = 0;
   // Starts the one-shot retry timer: one tick, `pause` from now, runs the cycle's RetryTick.
   virtual void StartRetryTimer(std::chrono::milliseconds pause) = 0;
+  // The full path of the Path.txt that start-up read. Changes nothing that the window shows.
+  virtual void SetPathFile(const std::string& /*path*/) {}
   // The last-write time of the pair's status file, as its latest read found it. Changes
   // nothing that the window shows; the window tells it (DescribeWriteTime) when asked.
   virtual void SetWriteTime(PairCode /*pair*/, WriteTime /*written*/) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -61,6 +62,10 @@ class Platform {
   virtual RegionalSeparators Separators() const = 0;
   // Text read from a file, such as a field, as UTF-8 for a message.
   virtual std::string TextForMessage(const EncodedText& text) const = 0;
+  // The time on a clock that never goes back, for how long the tries of a failing read last.
+  virtual std::chrono::steady_clock::time_point Now() const {
+    return std::chrono::steady_clock::now();
+  }
 };
 
 // The platform of the system the program was built for.

@@ -25,6 +25,7 @@ class PlatformWithFolder final : public Platform {
   std::string TextForMessage(const EncodedText& text) const override {
     return system_.TextForMessage(text);
   }
+  std::chrono::steady_clock::time_point Now() const override { return system_.Now(); }
 
  private:
   const Platform& system_;

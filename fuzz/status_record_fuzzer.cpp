@@ -138,7 +138,7 @@ void CheckCycle(testing::FakePlatform& platform, const std::string& content,
   testing::RecordingView view;
   MonitorCycle cycle(platform, view, view);
   cycle.StartMonitor();
-  view.RunRetries(cycle);
+  view.RunRetries(cycle, platform);
   KESTROVA_PROPERTY(platform.openFiles == 0, shown + ": a file was left open");
   if (!first) {
     KESTROVA_PROPERTY(view.failures.size() == 1 && view.calls.empty(), shown);
@@ -148,7 +148,7 @@ void CheckCycle(testing::FakePlatform& platform, const std::string& content,
   for (int tick = 0; tick < 2 && view.failures.empty(); ++tick) {
     view.calls.clear();
     cycle.CheckStatusTick();
-    view.RunRetries(cycle);
+    view.RunRetries(cycle, platform);
     KESTROVA_PROPERTY(platform.openFiles == 0, shown + ": a file was left open");
   }
   KESTROVA_PROPERTY(cycle.IsPairReady(PairCode::EUR) == ready, shown);

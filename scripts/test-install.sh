@@ -108,8 +108,8 @@ printf '/tmp/demo/status/\n' >"$tree/root/.config/kestrova/Path.txt"
 # shellcheck disable=SC2016 # the dollar is the profit's
 want='EUR/USD: ready
 GBP/USD: ready
-EUR/USD lights: green light-yellow red green red
-GBP/USD lights: red green green green green
+EUR/USD lights: M green, A light-yellow, V5 red, V3 green, T red
+GBP/USD lights: M red, A green, V5 green, V3 green, T green
 Profit: ($35)'
 status=0
 out=$(in_tree kestrova-check --verbose 2>"$cache/check.err") || status=$?
@@ -117,7 +117,7 @@ echo "$out"
 cat "$cache/check.err"
 [ "$status" = 0 ] || fail "kestrova-check ended with status $status"
 [ "$out" = "$want" ] || fail "kestrova-check printed other lines than those above"
-[ "$(cat "$cache/check.err")" = 'Path.txt: /root/.config/kestrova/Path.txt' ] ||
+[ "$(head -n1 "$cache/check.err")" = 'Path.txt: /root/.config/kestrova/Path.txt' ] ||
   fail "kestrova-check --verbose did not name ~/.config/kestrova/Path.txt"
 
 echo "== test-install: kestrova's window on a shared Xvfb display"

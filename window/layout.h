@@ -9,7 +9,8 @@
 // Label10), and each control is found by its name here, in both windows and in the tests.
 //
 // A pair's name and status file come from the pair table (core/pair_code.h); each pair there
-// has a group here, in the same order.
+// has a group here, in the same order. The letters on the lights are the monitor's
+// (kLightLetters, core/monitor_view.h), which the check tool prints too.
 
 #include <array>
 #include <chrono>
@@ -96,11 +97,11 @@ inline constexpr std::array<PairGroupRow, kPairs.size()> kPairGroups{{
        {LightShape::Circle, {960, 240, 495, 375}},
        {LightShape::Circle, {1440, 240, 495, 375}},
        {LightShape::RoundedSquare, {1920, 240, 495, 375}}}},
-     {{{"Label11", "M", {240, 330, 135, 195}, Alignment::Left},
-       {"Label14", "A", {735, 330, 105, 195}, Alignment::Left},
-       {"Label12", "V5", {1110, 330, 195, 195}, Alignment::Left},
-       {"Label13", "V3", {1590, 330, 195, 195}, Alignment::Left},
-       {"Label15", "T", {2115, 330, 105, 195}, Alignment::Left}}}},
+     {{{"Label11", kLightLetters[0], {240, 330, 135, 195}, Alignment::Left},
+       {"Label14", kLightLetters[1], {735, 330, 105, 195}, Alignment::Left},
+       {"Label12", kLightLetters[2], {1110, 330, 195, 195}, Alignment::Left},
+       {"Label13", kLightLetters[3], {1590, 330, 195, 195}, Alignment::Left},
+       {"Label15", kLightLetters[4], {2115, 330, 105, 195}, Alignment::Left}}}},
     {PairCode::GBP,
      "Frame3",
      "shGBPUSD",
@@ -110,11 +111,11 @@ inline constexpr std::array<PairGroupRow, kPairs.size()> kPairGroups{{
        {LightShape::Circle, {960, 240, 495, 375}},
        {LightShape::Circle, {1440, 240, 495, 375}},
        {LightShape::RoundedSquare, {1920, 240, 495, 375}}}},
-     {{{"Label1", "M", {240, 330, 135, 195}, Alignment::Left},
-       {"Label2", "A", {675, 330, 105, 195}, Alignment::Left},
-       {"Label3", "V5", {1110, 330, 195, 195}, Alignment::Left},
-       {"Label4", "V3", {1590, 330, 195, 195}, Alignment::Left},
-       {"Label6", "T", {2100, 330, 135, 195}, Alignment::Centre}}}},
+     {{{"Label1", kLightLetters[0], {240, 330, 135, 195}, Alignment::Left},
+       {"Label2", kLightLetters[1], {675, 330, 105, 195}, Alignment::Left},
+       {"Label3", kLightLetters[2], {1110, 330, 195, 195}, Alignment::Left},
+       {"Label4", kLightLetters[3], {1590, 330, 195, 195}, Alignment::Left},
+       {"Label6", kLightLetters[4], {2100, 330, 135, 195}, Alignment::Centre}}}},
 }};
 
 inline constexpr TimerRow kCheckStatusTimer{"tmrCheckStatus", kPollInterval, false};

@@ -31,7 +31,7 @@ void RunRetries(MonitorCycle& cycle, TextView& view) {
 
 }  // namespace
 
-int RunCheckTool(const Platform& platform, const std::optional<EncodedText>& folder,
+int RunCheckTool(const Platform& platform, const std::optional<EncodedText>& folder, bool verbose,
                  std::ostream& out, std::ostream& err) {
   const std::optional<PlatformWithFolder> withFolder =
       folder ? std::optional<PlatformWithFolder>(std::in_place, platform, *folder) : std::nullopt;
@@ -46,6 +46,7 @@ int RunCheckTool(const Platform& platform, const std::optional<EncodedText>& fol
     cycle.CheckStatusTick();
     RunRetries(cycle, view);
   }
+  if (verbose) view.PrintDetails(err, std::chrono::system_clock::now());
   if (failure.Message()) {
     err << "error: " << *failure.Message() << '\n';
     return kCheckFailed;

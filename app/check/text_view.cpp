@@ -1,5 +1,7 @@
 #include "app/check/text_view.h"
 
+#include <utility>
+
 namespace kestrova {
 
 TextView::TextView() {
@@ -18,10 +20,23 @@ void TextView::SetProfitText(const std::string& text) {
 void TextView::PrintDisplay(std::ostream& out) const {
   for (const PairRow& pair : kPairs) {
     out << pair.name << " lights:";
-    for (LightColour colour : lights_[PairIndex(pair.code)]) out << ' ' << ColourName(colour);
+    const char* separator = " ";
+    for (std::size_t index = 0; index < kLightsPerPair; ++index) {
+      out << std::exchange(separator, ", ") << kLightLetters[index] << ' '
+          << ColourName(lights_[PairIndex(pair.code)][index]);
+    }
     out << '\n';
   }
   out << profitText_ << '\n';
+}
+
+void TextView::PrintDetails(std::ostream& out, WriteTime now) const {
+  if (pathFile_) out << "Path.txt: " << *pathFile_ << '\n';
+  for (const PairRow& pair : kPairs) {
+    if (const std::optional<WriteTime>& written = writeTimes_[PairIndex(pair.code)]) {
+      out << DescribeWriteTime(pair.statusFileName, *written, now) << '\n';
+    }
+  }
 }
 
 }  // namespace kestrova

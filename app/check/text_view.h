@@ -23,6 +23,10 @@ class TextView final : public MonitorView {
   void EnablePollTimer() override {}
   void ShowStarted() override {}
   void StartRetryTimer(std::chrono::milliseconds pause) override { retryPause_ = pause; }
+  void SetPathFile(const std::string& path) override { pathFile_ = path; }
+  void SetWriteTime(PairCode pair, WriteTime written) override {
+    writeTimes_[PairIndex(pair)] = written;
+  }
 
   // The pause before the try the cycle asked for, if it asked; each request is handed out once.
   std::optional<std::chrono::milliseconds> TakeRetryPause() {
@@ -30,8 +34,12 @@ class TextView final : public MonitorView {
   }
 
   bool Refreshed() const { return refreshed_; }
-  // "EUR/USD lights: green light-yellow red green red", each pair, then "Profit: ($35)".
+  // "EUR/USD lights: M green, A light-yellow, V5 red, V3 green, T red", each pair, then
+  // "Profit: ($35)".
   void PrintDisplay(std::ostream& out) const;
+  // What the cycle told besides the display, a line each: "Path.txt: " and the Path.txt read,
+  // then the write time of each status file read, as of `now` (DescribeWriteTime).
+  void PrintDetails(std::ostream& out, WriteTime now) const;
 
  private:
   // By the pair's index in kPairs, then by the light's index.
@@ -39,6 +47,9 @@ class TextView final : public MonitorView {
   std::string profitText_;
   bool refreshed_ = false;
   std::optional<std::chrono::milliseconds> retryPause_;
+  std::optional<std::string> pathFile_;
+  // By the pair's index in kPairs: the latest write time told, if any.
+  std::array<std::optional<WriteTime>, kPairs.size()> writeTimes_{};
 };
 
 }  // namespace kestrova

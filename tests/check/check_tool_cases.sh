@@ -2,6 +2,7 @@
 # kestrova-check end to end: small status folders, the exact output, the exit status.
 set -u
 tool=$(realpath "$1")
+version=$2  # the project's, as CMake has it
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0 passed=0
@@ -25,13 +26,18 @@ case_() {
   check "$name" "$status" "$out" "${err//@DIR@/$work/$name}" "$work/$name/kestrova-check"
 }
 
+# check NAME EXPECTED-STATUS EXPECTED-STDOUT EXPECTED-STDERR COMMAND...: with --verbose, the
+# status files' write-time lines are left out of stderr (their text is the clock's).
 check() {
   local name=$1 status=$2 out=$3 err=$4
   shift 4
   local got_out got_err got_status
   got_out=$(cd "$work" && LC_ALL=C "$@" 2>"$work/stderr")
   got_status=$?
-  got_err=$(cat "$work/stderr")
+  case " $* " in
+    *" --verbose "*) got_err=$(grep -v '^Status[A-Z]*USD\.csv written ' "$work/stderr") ;;
+    *) got_err=$(cat "$work/stderr") ;;
+  esac
   if [ "$got_status" = "$status" ] && [ "$got_out" = "$out" ] && [ "$got_err" = "$err" ]; then
     passed=$((passed + 1))
   else
@@ -44,18 +50,18 @@ check() {
 both_ready=$'EUR/USD: ready\nGBP/USD: ready'
 
 case_ refreshed '1,0.5,-1,1,120.4\r\n' '-1,1,1,1,-35.2\r\n' 0 "$both_ready
-EUR/USD lights: green light-yellow red green red
-GBP/USD lights: red green green green green
+EUR/USD lights: M green, A light-yellow, V5 red, V3 green, T red
+GBP/USD lights: M red, A green, V5 green, V3 green, T green
 Profit: (\$35)"
 
 case_ signals_of_two '2,2,2,2,-10\n' '1,1,1,1,5\n' 0 "$both_ready
-EUR/USD lights: light-yellow light-yellow light-yellow light-yellow green
-GBP/USD lights: green green green green green
+EUR/USD lights: M light-yellow, A light-yellow, V5 light-yellow, V3 light-yellow, T green
+GBP/USD lights: M green, A green, V5 green, V3 green, T green
 Profit: (\$10)"
 
 case_ one_value_per_line '1\n1\n1\n1\n1234567\n' '"0","0","0","0","999.5",x\n' 0 "$both_ready
-EUR/USD lights: green green green green green
-GBP/USD lights: light-yellow light-yellow light-yellow light-yellow red
+EUR/USD lights: M green, A green, V5 green, V3 green, T green
+GBP/USD lights: M light-yellow, A light-yellow, V5 light-yellow, V3 light-yellow, T red
 Profit: \$1,000"
 
 case_ gbp_not_ready '1,1,1,1,5\n' '   ,1,1,1,1\n' 3 $'EUR/USD: ready\nGBP/USD: not ready'
@@ -73,26 +79,77 @@ case_ signal_out_of_range '1,1,1,1,5' '1,1,40000,1,5' 1 '' 'error: @DIR@/data/St
 mkdir -p "$work/nopath"
 check missing_path_txt 1 '' "error: $work/nopath/Path.txt: file not found" "$tool" "$work/nopath"
 check folder_argument 0 "$both_ready
-EUR/USD lights: green light-yellow red green red
-GBP/USD lights: red green green green green
+EUR/USD lights: M green, A light-yellow, V5 red, V3 green, T red
+GBP/USD lights: M red, A green, V5 green, V3 green, T green
 Profit: (\$35)" '' "$tool" "$work/refreshed"
 mkdir -p "$work/empty_path"
 printf ',ignored\n' > "$work/empty_path/Path.txt"
 printf '1,1,1,1,5' > "$work/StatusEURUSD.csv"
 printf '1,1,1,1,-5' > "$work/StatusGBPUSD.csv"
 check empty_status_folder 0 "$both_ready
-EUR/USD lights: green green green green green
-GBP/USD lights: green green green green green
+EUR/USD lights: M green, A green, V5 green, V3 green, T green
+GBP/USD lights: M green, A green, V5 green, V3 green, T green
 Profit: (\$5)" '' "$tool" "$work/empty_path"
-check usage 2 '' 'usage: kestrova-check [--verbose] [FOLDER]' "$tool" a b
-check usage_verbose 2 '' 'usage: kestrova-check [--verbose] [FOLDER]' "$tool" --verbose a b
+# The command line: options anywhere, "--" before a folder that begins with "-".
+usage='usage: kestrova-check [--verbose] [FOLDER]
+       kestrova-check --help | --version'
+check usage 2 '' "$usage" "$tool" a b
+check usage_verbose 2 '' "$usage" "$tool" --verbose a b
+check help 0 "$usage" '' sh -c "\"\$0\" --help | head -n 2" "$tool"
+check help_status 0 '' '' sh -c "\"\$0\" --help >/dev/null" "$tool"
+check help_before_folders 0 '' '' sh -c "\"\$0\" a b --help >/dev/null" "$tool"
+check version 0 "kestrova-check $version" '' "$tool" --version
+for option in --frobnicate -v -- -h --Help; do
+  [ "$option" = -- ] && continue
+  check "unknown_option_$option" 2 '' "error: unknown option $option
+$usage" "$tool" "$option" "$work/refreshed"
+done
+check unknown_option_after_folder 2 '' "error: unknown option -x
+$usage" "$tool" "$work/refreshed" -x
+check unknown_option_before_help 2 '' "error: unknown option -x
+$usage" "$tool" -x --help
+mkdir -p "$work/-dashed"
+cp "$work/refreshed/Path.txt" "$work/-dashed/Path.txt"
+check dashed_folder_after_double_dash 0 "$both_ready
+EUR/USD lights: M green, A light-yellow, V5 red, V3 green, T red
+GBP/USD lights: M red, A green, V5 green, V3 green, T green
+Profit: (\$35)" '' "$tool" -- -dashed
+check dashed_folder_without_double_dash 2 '' "error: unknown option -dashed
+$usage" "$tool" -dashed
+
+# An empty Path.txt fails after the tries, a second, with --verbose as without: the one read of
+# Path.txt is the cycle's.
+mkdir -p "$work/empty_path_txt"
+: >"$work/empty_path_txt/Path.txt"
+for verbose in "" --verbose; do
+  start=$(date +%s%N)
+  check "empty_path_txt${verbose:+_verbose}" 1 '' \
+    "error: $work/empty_path_txt/Path.txt: the file ended before field 1 (status folder)" \
+    "$tool" $verbose "$work/empty_path_txt"
+  elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+  if ((elapsed_ms >= 1000)); then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL empty_path_txt${verbose:+_verbose}: failed after $elapsed_ms ms, before the tries' second"
+  fi
+done
+# The tries wait out their pauses: the processor time of that second is a small part of it.
+cpu_ms=$( (TIMEFORMAT='%3U %3S' && time "$tool" "$work/empty_path_txt" >/dev/null 2>&1) 2>&1 |
+  awk '{printf "%d", ($1 + $2) * 1000}')
+if ((cpu_ms < 300)); then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  echo "FAIL empty_path_txt_waits: the tries took $cpu_ms ms of processor time, as if they did not wait"
+fi
 
 # Where Path.txt is found: beside the program first; only when there is none there, in
 # $XDG_CONFIG_HOME/kestrova, or ~/.config/kestrova when that is unset or not absolute.
 # --verbose names the file used on standard error; standard output stays the same.
 refreshed_out="$both_ready
-EUR/USD lights: green light-yellow red green red
-GBP/USD lights: red green green green green
+EUR/USD lights: M green, A light-yellow, V5 red, V3 green, T red
+GBP/USD lights: M red, A green, V5 green, V3 green, T green
 Profit: (\$35)"
 installed=$work/installed
 mkdir -p "$installed" "$work/xdg/kestrova" "$work/home/.config/kestrova"
@@ -135,7 +192,7 @@ done
 folder regional_gain '1,1,1,1,"1234,5"\r\n' '1,1,1,1,2000000\r\n'
 folder regional_loss '1,1,1,1,"-1234567,89"\r\n' '1,1,1,1,5\r\n'
 folder point_loss '1,1,1,1,-1234567.89\r\n' '1,1,1,1,5\r\n'
-all_green=$'EUR/USD lights: green green green green green\nGBP/USD lights: green green green green green'
+all_green=$'EUR/USD lights: M green, A green, V5 green, V3 green, T green\nGBP/USD lights: M green, A green, V5 green, V3 green, T green'
 regional() {  # regional NAME FOLDER PROFIT-LINE ENVIRONMENT...
   local name=$1 dir=$work/$2 line=$3
   shift 3

@@ -4,8 +4,8 @@
 
 #include <chrono>
 #include <cstddef>
-#include <numeric>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "testing/fake_platform.h"
@@ -47,11 +47,14 @@ TEST(LightRules, SignalColourAndCombinedLight) {
   EXPECT_EQ(SignalColour(1), kGreen);
   for (Signal other : {2, -2, 32767, -32768}) EXPECT_EQ(SignalColour(other), std::nullopt);
 
-  EXPECT_EQ(CombinedLight(1, 1, 1), kGreen);
-  EXPECT_EQ(CombinedLight(2, 32767, 1), kGreen);
-  EXPECT_EQ(CombinedLight(1, 1, 0), kRed);
-  EXPECT_EQ(CombinedLight(-2, 1, 1), kRed);
-  EXPECT_EQ(CombinedLight(1, -1, 1), kRed);
+  // A, V5, V3 and the "T" light: zero is not positive, whichever signal holds it.
+  const std::tuple<Signal, Signal, Signal, LightColour> combined[] = {
+      {1, 1, 1, kGreen}, {2, 32767, 1, kGreen}, {1, 1, 0, kRed},  {1, 0, 1, kRed},
+      {0, 1, 1, kRed},   {-2, 1, 1, kRed},      {1, -1, 1, kRed}, {1, 1, -32768, kRed},
+  };
+  for (const auto& [a, v5, v3, light] : combined) {
+    EXPECT_EQ(CombinedLight(a, v5, v3), light) << a << ' ' << v5 << ' ' << v3;
+  }
 }
 
 TEST_F(MonitorCycleTest, BothReadyAtStartUpFirstRefreshAtTheFirstTick) {
@@ -59,6 +62,7 @@ TEST_F(MonitorCycleTest, BothReadyAtStartUpFirstRefreshAtTheFirstTick) {
   platform.Write(kGbp, "1,1,1,0,-35.2");
   cycle.StartMonitor();
   EXPECT_EQ(view.TakeCalls(), Calls({"poll on", "shown"}));
+  EXPECT_EQ(view.pathFile, "/opt/kestrova/Path.txt");
   EXPECT_TRUE(cycle.IsPairReady(PairCode::EUR) && cycle.IsPairReady(PairCode::GBP));
 
   cycle.CheckStatusTick();
@@ -92,7 +96,7 @@ TEST_F(MonitorCycleTest, EachReadTellsTheWindowWhenItsFileWasWritten) {
 
   platform.Write(kGbp, "1,1,1,1", gbpWritten + std::chrono::seconds(20));
   cycle.CheckStatusTick();
-  view.RunRetries(cycle);
+  view.RunRetries(cycle, platform);
   EXPECT_EQ(view.writeTimes[PairIndex(PairCode::GBP)], gbpWritten + std::chrono::seconds(10));
   EXPECT_EQ(view.failures.size(), 1u);
 }
@@ -128,7 +132,7 @@ TEST_F(MonitorCycleTest, PairReadyAtTheFifthTickRefreshesAtThatTick) {
   platform.Write(kEur, "\n1,1,1,1,5");
   view.TakeCalls();
   cycle.CheckStatusTick();
-  view.RunRetries(cycle);
+  view.RunRetries(cycle, platform);
   EXPECT_EQ(view.failures,
             Calls{"/data/StatusEURUSD.csv: field 1 (M signal) is not a number: \"\""});
   EXPECT_TRUE(view.calls.empty());  // EUR/USD failed before anything was set
@@ -197,7 +201,7 @@ TEST_F(MonitorCycleTest, GbpFailureComesAfterEveryEurLightIsSet) {
   view.TakeCalls();
   cycle.CheckStatusTick();
   EXPECT_EQ(view.calls.size(), kLightsPerPair);
-  view.RunRetries(cycle);
+  view.RunRetries(cycle, platform);
   EXPECT_EQ(view.failures, Calls{"/data/StatusGBPUSD.csv: the file ended before field 5 (profit)"});
 }
 
@@ -217,7 +221,7 @@ TEST_F(MonitorCycleTest, StartUpFailuresEndBeforeThePollIsEnabled) {
     testing::RecordingView freshView;
     MonitorCycle freshCycle(platform, freshView, freshView);
     freshCycle.StartMonitor();
-    freshView.RunRetries(freshCycle);
+    freshView.RunRetries(freshCycle, platform);
     EXPECT_EQ(freshView.failures, Calls{failure});
     EXPECT_TRUE(freshView.calls.empty());
     EXPECT_EQ(platform.openFiles, 0);
@@ -230,7 +234,7 @@ TEST_F(MonitorCycleTest, ATickFailsWhenAStatusFileDisappears) {
   cycle.StartMonitor();
   platform.Remove(kEur);
   cycle.CheckStatusTick();
-  view.RunRetries(cycle);
+  view.RunRetries(cycle, platform);
   EXPECT_EQ(view.failures, Calls{"/data/StatusEURUSD.csv: file not found"});
 }
 
@@ -243,7 +247,7 @@ TEST_F(MonitorCycleTest, AReadThatFailsForAMomentIsTriedAgainAfterAPause) {
   EXPECT_EQ(view.retryPauses, std::vector{kRetryPauses[0]});
 
   platform.Write(kEur, "-1,1,1,1,120.4");
-  view.RunRetries(cycle);
+  view.RunRetries(cycle, platform);
   EXPECT_EQ(view.TakeCalls(), Calls({"poll on", "shown"}));
 
   // A poll whose second read fails reads both records again, so each shown is whole.
@@ -255,7 +259,7 @@ TEST_F(MonitorCycleTest, AReadThatFailsForAMomentIsTriedAgainAfterAPause) {
   platform.Write(kEur, "0,1,1,1,8");
   platform.Write(kGbp, "1,1,1,0,-3");
   view.TakeCalls();
-  view.RunRetries(cycle);
+  view.RunRetries(cycle, platform);
   EXPECT_EQ(view.TakeCalls(), (Calls{"EUR/USD 0 light-yellow", "EUR/USD 1 green", "EUR/USD 2 green",
                                      "EUR/USD 3 green", "EUR/USD 4 green", "GBP/USD 0 green",
                                      "GBP/USD 1 green", "GBP/USD 2 green", "GBP/USD 3 light-yellow",
@@ -270,15 +274,15 @@ TEST_F(MonitorCycleTest, AFaultThatStaysEndsTheProgramAfterTheLastTry) {
   cycle.StartMonitor();
   platform.Write(kGbp, "1,x,1,1,5");
   platform.opens = 0;
+  const std::chrono::steady_clock::time_point tick = platform.now;
   cycle.CheckStatusTick();
-  view.RunRetries(cycle);
+  view.RunRetries(cycle, platform);
   EXPECT_EQ(view.failures,
             Calls{"/data/StatusGBPUSD.csv: field 2 (A signal) is not a number: \"x\""});
   const int tries = static_cast<int>(kRetryPauses.size()) + 1;
   EXPECT_EQ(platform.opens, 2 * tries);  // both files, at every try
   EXPECT_EQ(view.retryPauses, std::vector(kRetryPauses.begin(), kRetryPauses.end()));
-  EXPECT_LE(std::accumulate(kRetryPauses.begin(), kRetryPauses.end(), std::chrono::milliseconds()),
-            std::chrono::seconds(1));
+  EXPECT_GE(platform.now - tick, kRetryTime);
 
   // A later poll that fails waits from the first pause again.
   view.failures.clear();
@@ -288,7 +292,7 @@ TEST_F(MonitorCycleTest, AFaultThatStaysEndsTheProgramAfterTheLastTry) {
   MonitorCycle another(platform, view, view);
   another.StartMonitor();
   platform.Write(kEur, "1,1,1,1,5");
-  view.RunRetries(another);
+  view.RunRetries(another, platform);
   platform.Remove(kEur);
   another.CheckStatusTick();
   EXPECT_EQ(view.retryPauses, (std::vector{kRetryPauses[0], kRetryPauses[0]}));
@@ -309,13 +313,75 @@ TEST_F(MonitorCycleTest, APollTickWhileAPollRunsOrWaitsToBeTriedAgainIsDropped) 
   EXPECT_EQ(nestedOpens, 0);
   view.duringEvents = nullptr;
 
+  // While a failed poll waits for its next try, a tick runs nothing: no read, no new pause.
   platform.Remove(kEur);
+  platform.eachOpenTakes = std::chrono::milliseconds(1);
   cycle.CheckStatusTick();
-  platform.opens = 0;
+  const std::chrono::steady_clock::time_point waiting = platform.now;
   cycle.CheckStatusTick();
   cycle.CheckStatusTick();
-  EXPECT_EQ(platform.opens, 0);
+  EXPECT_EQ(platform.now, waiting);  // no file was even looked for
+  EXPECT_EQ(view.retryPauses, std::vector{kRetryPauses[0]});
   EXPECT_TRUE(view.failures.empty());
+}
+
+// However long a read takes, the tries end with the first one that ends kRetryTime or more
+// after the first failure: the pauses alone when reads fail at once, two tries of reads that
+// take two seconds, not every pause's try.
+TEST_F(MonitorCycleTest, TheTriesEndByTheClockWhateverTheReadsTake) {
+  const std::chrono::milliseconds readTimes[] = {
+      std::chrono::milliseconds(0), std::chrono::milliseconds(40), std::chrono::milliseconds(300),
+      kRetryTime - kRetryPauses[0],  // the second try ends just at kRetryTime
+      std::chrono::seconds(2)};
+  platform.Write(kEur, "1,1,1,1,5");
+  platform.Write(kGbp, "1,1,1,1,5");
+  for (const std::chrono::milliseconds readTime : readTimes) {
+    SCOPED_TRACE(readTime.count());
+    platform.Write(kEur, "1,1,1,1,5");
+    MonitorCycle polled(platform, view, view);
+    polled.StartMonitor();
+    view.retryPauses.clear();
+    view.failures.clear();
+    platform.Remove(kEur);  // each try of a poll is one read, of StatusEURUSD.csv, that fails
+    platform.eachOpenTakes = readTime;
+    polled.CheckStatusTick();
+    view.RunRetries(polled, platform);
+    platform.eachOpenTakes = {};
+    EXPECT_EQ(view.failures, Calls{"/data/StatusEURUSD.csv: file not found"});
+
+    // From the end of the first try to the end of each later one.
+    std::vector<std::chrono::milliseconds> sinceFirstFailure;
+    std::chrono::milliseconds since{};
+    for (const std::chrono::milliseconds pause : view.retryPauses) {
+      since += pause + readTime;
+      sinceFirstFailure.push_back(since);
+    }
+    ASSERT_FALSE(sinceFirstFailure.empty());
+    EXPECT_GE(sinceFirstFailure.back(), kRetryTime);
+    if (sinceFirstFailure.size() > 1) {
+      EXPECT_LT(sinceFirstFailure.end()[-2], kRetryTime);
+    }
+    if (readTime >= kRetryTime - kRetryPauses[0]) {
+      EXPECT_EQ(view.retryPauses.size(), 1U);  // two tries
+    }
+  }
+}
+
+// A retry timer that comes before its pause is over: the tries go on, the last pause again,
+// until the clock says a second has passed.
+TEST_F(MonitorCycleTest, TriesThatComeEarlyGoOnUntilTheClockEndsThem) {
+  platform.Write(kGbp, "1,1,1,1,5");
+  cycle.StartMonitor();  // StatusEURUSD.csv is missing
+  const std::size_t tries = 2 * kRetryPauses.size();
+  for (std::size_t early = 1; early < tries; ++early) cycle.RetryTick();  // the clock stands
+  ASSERT_EQ(view.retryPauses.size(), tries);
+  EXPECT_EQ(view.retryPauses.back(), kRetryPauses.back());
+  EXPECT_TRUE(view.failures.empty());
+
+  platform.now += kRetryTime;
+  cycle.RetryTick();
+  EXPECT_EQ(view.failures, Calls{"/data/StatusEURUSD.csv: file not found"});
+  EXPECT_EQ(view.retryPauses.size(), tries);
 }
 
 }  // namespace

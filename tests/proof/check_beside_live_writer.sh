@@ -24,8 +24,9 @@ mkdir "$work/data"
 printf '%s/data/\r\n' "$work" >"$work/Path.txt"
 
 # The writer's records, by what the check tool prints for each (status_writer.cpp).
-declare -A lights=([ones]='green green green green green' [minus_ones]='red red red red red'
-  [zeros]='light-yellow light-yellow light-yellow light-yellow red')
+declare -A lights=([ones]='M green, A green, V5 green, V3 green, T green'
+  [minus_ones]='M red, A red, V5 red, V3 red, T red'
+  [zeros]='M light-yellow, A light-yellow, V5 light-yellow, V3 light-yellow, T red')
 declare -A profit=([ones]=1234.5 [minus_ones]=-2345.5 [zeros]=3456.5)
 declare -A line=([ones]='Profit: $1,235' [minus_ones]='Profit: ($2,346)' [zeros]='Profit: $3,457')
 # Every output a run may print: one record of each file, the lower profit shown.

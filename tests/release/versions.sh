@@ -45,6 +45,7 @@ case $platform in
     check "portable archive's name" "$(packages TGZ)" "^kestrova-$v-linux-[a-z0-9_]+\.tar\.gz$"
     check "Debian package's name" "$(packages DEB)" "^kestrova_${v}_amd64\.deb$"
     check "Debian package's Version" "$(dpkg-deb -f "$work"/DEB/kestrova_*.deb Version)" "^$v$"
+    check "kestrova-check --version" "$("$build/app/kestrova-check" --version)" "^kestrova-check $v$"
     ;;
   win32)
     monitor=$(resources "$build/app/kestrova.exe")

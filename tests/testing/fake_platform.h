@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -33,6 +34,12 @@ class FakePlatform final : public Platform {
   mutable int opens = 0;
   mutable std::size_t bytesRead = 0;
   mutable int folderLookups = 0;
+  // The platform's clock, which only the test moves on, and how far each open moves it, whether
+  // it finds a file or not: a read that takes that long. With `systemClock`, the clock is the
+  // system's steady clock instead, for a test whose retries wait on real timers.
+  mutable std::chrono::steady_clock::time_point now;
+  std::chrono::milliseconds eachOpenTakes{0};
+  bool systemClock = false;
 
   void Write(const std::string& path, const std::string& content,
              std::optional<WriteTime> written = std::nullopt) {
@@ -51,7 +58,12 @@ class FakePlatform final : public Platform {
   RegionalSeparators Separators() const override { return separators; }
   std::string TextForMessage(const EncodedText& text) const override { return text.bytes; }
 
+  std::chrono::steady_clock::time_point Now() const override {
+    return systemClock ? std::chrono::steady_clock::now() : now;
+  }
+
   std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
+    now += eachOpenTakes;
     const auto found = files.find(path.bytes);
     if (found == files.end()) throw FileNotFoundError(path.bytes);
     ++opens;

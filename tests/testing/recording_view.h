@@ -11,6 +11,7 @@
 #include "core/light_colour.h"
 #include "core/monitor_cycle.h"
 #include "core/monitor_view.h"
+#include "testing/fake_platform.h"
 
 namespace kestrova::testing {
 
@@ -24,6 +25,8 @@ class RecordingView final : public MonitorView, public FailureHandler {
   bool retryPending = false;
   // The last write time told for each pair, by the pair's index in kPairs.
   std::array<std::optional<WriteTime>, kPairs.size()> writeTimes;
+  // The Path.txt that start-up read, as it last told.
+  std::string pathFile;
   // What the window system delivers inside ProcessPendingEvents, if anything.
   std::function<void()> duringEvents;
 
@@ -47,11 +50,17 @@ class RecordingView final : public MonitorView, public FailureHandler {
     calls.push_back("written " + std::string(PairName(pair)));
     writeTimes[PairIndex(pair)] = written;
   }
+  void SetPathFile(const std::string& path) override { pathFile = path; }
   void EndProgram(const std::string& message) override { failures.push_back(message); }
 
-  // Delivers the retry timer's ticks, as the window would, until no try is left to come.
-  void RunRetries(MonitorCycle& cycle) {
-    while (std::exchange(retryPending, false)) cycle.RetryTick();
+  // Delivers the retry timer's ticks, as the window would, until no try is left to come: the
+  // platform's clock moves on by each pause. Gives up after a bound that a second's tries never
+  // reach, as a cycle whose tries never end would.
+  void RunRetries(MonitorCycle& cycle, FakePlatform& platform) {
+    for (int tick = 0; tick < 1000 && std::exchange(retryPending, false); ++tick) {
+      platform.now += retryPauses.back();
+      cycle.RetryTick();
+    }
   }
 
   std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }

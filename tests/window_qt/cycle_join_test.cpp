@@ -45,6 +45,7 @@ class CycleJoinTest : public ::testing::Test {
   ShownMessage message;
 
   void SetUp() override {
+    platform.systemClock = true;  // the retries wait on the window's real timer
     platform.Write(kPathFile, "/data/\r\n");
     platform.Write(kEurFile, "1,0,-1,1,120.4\r\n");
     platform.Write(kGbpFile, "-1,1,1,1,-35.2\r\n");

@@ -31,8 +31,9 @@ if grep -q '^error' "$e2e_work/check.txt"; then
 fi
 # Record n has all four signals (n % 3) - 1 and the profit 1000 + n (EUR/USD, the lower one).
 torn=$(awk '
-  BEGIN { look[-1] = "red red red red red"; look[1] = "green green green green green"
-          look[0] = "light-yellow light-yellow light-yellow light-yellow red" }
+  BEGIN { look[-1] = "M red, A red, V5 red, V3 red, T red"
+          look[1] = "M green, A green, V5 green, V3 green, T green"
+          look[0] = "M light-yellow, A light-yellow, V5 light-yellow, V3 light-yellow, T red" }
   /^EUR\/USD lights: / { eur = substr($0, 17) }
   /^GBP\/USD lights: / { gbp = substr($0, 17) }
   /^Profit: / {

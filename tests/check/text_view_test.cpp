@@ -1,0 +1,70 @@
+#include "app/check/text_view.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+
+#include "core/write_time.h"
+
+namespace kestrova {
+namespace {
+
+TEST(TextView, PrintsEachLightByItsLetter) {
+  TextView view;
+  view.SetLightColour(PairCode::EUR, 0, kGreen);
+  view.SetLightColour(PairCode::EUR, 2, kRed);
+  view.SetLightColour(PairCode::GBP, 4, kGreen);
+  view.SetProfitText("Profit: ($35)");
+  std::ostringstream shown;
+  view.PrintDisplay(shown);
+  EXPECT_EQ(shown.str(),
+            "EUR/USD lights: M green, A light-yellow, V5 red, V3 light-yellow, T light-yellow\n"
+            "GBP/USD lights: M light-yellow, A light-yellow, V5 light-yellow, V3 light-yellow, "
+            "T green\n"
+            "Profit: ($35)\n");
+}
+
+// The details tell only what the cycle told: the Path.txt read, and one line for each status
+// file whose write time it told, the latest, in the pairs' order.
+TEST(TextView, DetailsNameThePathFileAndEachStatusFilesWriteTime) {
+  const WriteTime now =
+      std::chrono::sys_days(std::chrono::year(2026) / 12 / 24) + std::chrono::hours(9);
+  const WriteTime eur = now - std::chrono::minutes(3);
+  const WriteTime gbp = now - std::chrono::seconds(5);
+  const struct {
+    const char* name;
+    void (*tell)(TextView&, WriteTime, WriteTime);
+    std::string details;
+  } cases[] = {
+      {"nothing told", [](TextView&, WriteTime, WriteTime) {}, ""},
+      {"Path.txt only",
+       [](TextView& view, WriteTime, WriteTime) { view.SetPathFile("/opt/kestrova/Path.txt"); },
+       "Path.txt: /opt/kestrova/Path.txt\n"},
+      {"both files, GBP/USD told first and EUR/USD twice",
+       [](TextView& view, WriteTime eurTime, WriteTime gbpTime) {
+         view.SetPathFile("/opt/kestrova/Path.txt");
+         view.SetWriteTime(PairCode::GBP, gbpTime);
+         view.SetWriteTime(PairCode::EUR, eurTime - std::chrono::hours(1));
+         view.SetWriteTime(PairCode::EUR, eurTime);
+       },
+       "Path.txt: /opt/kestrova/Path.txt\n" + DescribeWriteTime("StatusEURUSD.csv", eur, now) +
+           "\n" + DescribeWriteTime("StatusGBPUSD.csv", gbp, now) + "\n"},
+      {"GBP/USD only",
+       [](TextView& view, WriteTime, WriteTime gbpTime) {
+         view.SetWriteTime(PairCode::GBP, gbpTime);
+       },
+       DescribeWriteTime("StatusGBPUSD.csv", gbp, now) + "\n"},
+  };
+  for (const auto& [name, tell, details] : cases) {
+    TextView view;
+    tell(view, eur, gbp);
+    std::ostringstream told;
+    view.PrintDetails(told, now);
+    EXPECT_EQ(told.str(), details) << name;
+  }
+}
+
+}  // namespace
+}  // namespace kestrova
