@@ -238,5 +238,25 @@ unwritable not_ready_to_full_device gbp_not_ready full \
 unwritable failure_to_closed_output missing_status_file closed \
   "error: $work/missing_status_file/data/StatusEURUSD.csv: file not found"
 
+# --verbose tells each status file's write time and age, taken from the file as it was read.
+touch -d '2020-01-02 03:04:05 UTC' "$work/refreshed/data/StatusEURUSD.csv"
+two_hours_ago=$(($(date +%s) - 7200))
+touch -d "@$two_hours_ago" "$work/refreshed/data/StatusGBPUSD.csv"
+ages=$(cd "$work" && TZ=UTC LC_ALL=C "$tool" --verbose "$work/refreshed" 2>&1 >/dev/null |
+  grep ' written ')
+want_ages="StatusEURUSD.csv written 2020-01-02 03:04:05, $(( ($(date +%s) - $(date -d '2020-01-02 03:04:05 UTC' +%s)) / 86400 )) days ago
+StatusGBPUSD.csv written $(TZ=UTC date -d "@$two_hours_ago" +%H:%M:%S), 2 h ago"
+if [ "$ages" = "$want_ages" ]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  printf 'FAIL verbose_write_times
+  got:
+%s
+  want:
+%s
+' "$ages" "$want_ages"
+fi
+
 echo "check tool: $passed passed, $failed failed"
 [ "$failed" = 0 ]
