@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages of one set, and touches nothing when every one of them is
 # installed already:
-#   scripts/install-deps.sh [demo|test]
-#     demo   building and running the Linux window (scripts/demo.sh)
-#     test   everything (the default): the demo's, the tests', the Windows cross build with
-#            Wine's 32-bit half, the proofs, the packages' checks and the fresh-system install
+#   scripts/install-deps.sh [demo|test|desktops]
+#     demo      building and running the Linux window (scripts/demo.sh)
+#     test      everything (the default): the demo's, the tests', the Windows cross build with
+#               Wine's 32-bit half, the proofs, the packages' checks and the fresh-system install
+#     desktops  the test set and KDE's and GNOME's window managers (scripts/test-desktops.sh)
 set -euo pipefail
 
 demo_packages=(
@@ -14,18 +15,21 @@ demo_packages=(
 test_packages=(
   "${demo_packages[@]}" file
   libgtest-dev libgmock-dev googletest libbenchmark-dev valgrind strace locales
-  xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick
+  xvfb xauth openbox xfwm4 dbus-daemon xdotool wmctrl x11-utils x11-apps imagemagick
+  libxrandr-dev
   g++-mingw-w64-i686 mingw-w64-tools wine wine32:i386
   clang-14 libclang-rt-14-dev
   lintian debootstrap
 )
+desktops_packages=("${test_packages[@]}" kwin-x11 mutter)
 
 set_name=${1:-test}
 case $set_name in
   demo) packages=("${demo_packages[@]}") ;;
   test) packages=("${test_packages[@]}") ;;
+  desktops) packages=("${desktops_packages[@]}") ;;
   *)
-    echo "usage: scripts/install-deps.sh [demo|test]" >&2
+    echo "usage: scripts/install-deps.sh [demo|test|desktops]" >&2
     exit 2
     ;;
 esac
@@ -44,6 +48,6 @@ echo "install-deps: installing ${missing[*]}"
 [ "$(id -u)" = 0 ] && sudo= || sudo=sudo
 export DEBIAN_FRONTEND=noninteractive
 # Wine runs the 32-bit Windows program with its i386 half.
-[ "$set_name" = test ] && $sudo dpkg --add-architecture i386
+[ "$set_name" = demo ] || $sudo dpkg --add-architecture i386
 $sudo apt-get update
 $sudo apt-get install -y --no-install-recommends "${missing[@]}"

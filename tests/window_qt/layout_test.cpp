@@ -25,7 +25,7 @@ TEST_F(LayoutTest, WindowIsAFixedStripWithItsCaptionInTheAboveBand) {
   EXPECT_EQ(window.maximumSize(), QSize(350, 82));
   EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_TRUE(window.testAttribute(Qt::WA_ShowWithoutActivating));
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
 }
 
 TEST_F(LayoutTest, ProfitLabelHasItsBoxCentredTextAndClearBackground) {

@@ -10,18 +10,22 @@
 #include <utility>
 
 #include "window/layout.h"
+#include "window/qt/on_top_request.h"
 #include "window/qt/qt_text.h"
 #include "window/qt/twips.h"
-#include "window/qt/window_system.h"
 
 namespace kestrova::qt {
 
 namespace {
 
-// A fixed-size frame with a caption and close and minimise buttons, in the above band.
+// A fixed-size frame with a caption and close and minimise buttons, in the above band. The
+// window takes no input and never the keyboard focus: the trader keeps typing in the trading
+// terminal while this window comes and goes on top. (Shown without activation instead, it would
+// tell kwin not to activate it, which kwin answers by marking it as demanding attention.)
 constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                        Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
+                                        Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                                        Qt::WindowDoesNotAcceptFocus;
 
 QTimer* MakeTimer(const layout::TimerRow& row, Qt::TimerType type, QObject* parent) {
   auto* timer = new QTimer(parent);
@@ -50,8 +54,6 @@ MonitorWindow::MonitorWindow(std::chrono::milliseconds pollInterval)
   setObjectName(ToQString(row.name));
   setWindowTitle(ToQString(row.caption));
   setFixedSize(TwipsToDips(row.clientWidth), TwipsToDips(row.clientHeight));
-  // The trader keeps typing in the trading terminal while this window comes and goes on top.
-  setAttribute(Qt::WA_ShowWithoutActivating);
 
   QFont look = font();
   look.setPointSize(layout::kLook.letterPointSize);
@@ -67,11 +69,14 @@ MonitorWindow::MonitorWindow(std::chrono::milliseconds pollInterval)
   tmrCheckStatus = MakeTimer(layout::kCheckStatusTimer, Qt::PreciseTimer, this);
   tmrCheckStatus->setInterval(pollInterval);
   tmrOnTop = MakeTimer(layout::kOnTopTimer, Qt::CoarseTimer, this);
+  onTopRequest_ = std::make_unique<OnTopRequest>(*this);
   connect(tmrOnTop, &QTimer::timeout, this, &MonitorWindow::OnTopTick);
   retryTimer_ = new QTimer(this);
   retryTimer_->setSingleShot(true);
   retryTimer_->setTimerType(Qt::PreciseTimer);
 }
+
+MonitorWindow::~MonitorWindow() = default;
 
 void MonitorWindow::Load(MonitorCycle& cycle) {
   connect(tmrCheckStatus, &QTimer::timeout, this, [&cycle] { cycle.CheckStatusTick(); });
@@ -86,9 +91,8 @@ void MonitorWindow::StopTimers() {
 }
 
 void MonitorWindow::OnTopTick() {
-  // raise() restacks only; activating would take the keyboard focus from the trader.
-  raise();
-  SendQueuedRequests();
+  // Activating would take the keyboard focus from the trader.
+  onTopRequest_->Send();
 }
 
 void MonitorWindow::SetLightColour(PairCode pair, int index, LightColour colour) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <chrono>
+#include <memory>
 
 #include "core/monitor_cycle.h"
 #include "core/monitor_view.h"
@@ -14,6 +15,8 @@ class QTimer;
 
 namespace kestrova::qt {
 
+class OnTopRequest;
+
 // frmMain: the profit line above each pair's lights, kept above all other windows. It
 // carries out the monitor cycle's view operations; the cycle holds all the state.
 class MonitorWindow : public QWidget, public MonitorView {
@@ -23,6 +26,7 @@ class MonitorWindow : public QWidget, public MonitorView {
   // tmrCheckStatus ticks every `pollInterval`: the monitor cycle's kPollInterval, or a shorter
   // one in test programs that need many polls in a short run.
   explicit MonitorWindow(std::chrono::milliseconds pollInterval = kPollInterval);
+  ~MonitorWindow() override;
 
   // The window's load event, before it is first shown: each poll tick runs the cycle's
   // CheckStatusTick from now on, each retry tick its RetryTick, and the start-up sequence runs.
@@ -51,6 +55,7 @@ class MonitorWindow : public QWidget, public MonitorView {
   QTimer* tmrCheckStatus;
   QTimer* tmrOnTop;
   QTimer* retryTimer_;
+  std::unique_ptr<OnTopRequest> onTopRequest_;
 };
 
 }  // namespace kestrova::qt
