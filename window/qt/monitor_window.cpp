@@ -12,6 +12,7 @@
 #include "window/layout.h"
 #include "window/qt/on_top_request.h"
 #include "window/qt/qt_text.h"
+#include "window/qt/screen_keeper.h"
 #include "window/qt/twips.h"
 
 namespace kestrova::qt {
@@ -70,6 +71,7 @@ MonitorWindow::MonitorWindow(std::chrono::milliseconds pollInterval)
   tmrCheckStatus->setInterval(pollInterval);
   tmrOnTop = MakeTimer(layout::kOnTopTimer, Qt::CoarseTimer, this);
   onTopRequest_ = std::make_unique<OnTopRequest>(*this);
+  new ScreenKeeper(*this);
   connect(tmrOnTop, &QTimer::timeout, this, &MonitorWindow::OnTopTick);
   retryTimer_ = new QTimer(this);
   retryTimer_->setSingleShot(true);
