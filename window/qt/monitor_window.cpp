@@ -11,6 +11,7 @@
 
 #include "window/layout.h"
 #include "window/qt/on_top_request.h"
+#include "window/qt/profit_label.h"
 #include "window/qt/qt_text.h"
 #include "window/qt/screen_keeper.h"
 #include "window/qt/twips.h"
@@ -60,7 +61,7 @@ MonitorWindow::MonitorWindow(std::chrono::milliseconds pollInterval)
   look.setPointSize(layout::kLook.letterPointSize);
   setFont(look);
 
-  lblProfit = MakeLabel(layout::kProfitLabel, this);
+  lblProfit = new ProfitLabel(layout::kProfitLabel, this);
   for (std::size_t group = 0; group < pairGroups_.size(); ++group) {
     pairGroups_[group] = new PairGroupBox(layout::kPairGroups[group], this);
   }

@@ -10,12 +10,12 @@
 #include "window/layout.h"
 #include "window/qt/pair_group_box.h"
 
-class QLabel;
 class QTimer;
 
 namespace kestrova::qt {
 
 class OnTopRequest;
+class ProfitLabel;
 
 // frmMain: the profit line above each pair's lights, kept above all other windows. It
 // carries out the monitor cycle's view operations; the cycle holds all the state.
@@ -50,7 +50,7 @@ class MonitorWindow : public QWidget, public MonitorView {
  private:
   PairGroupBox& Group(PairCode pair);
 
-  QLabel* lblProfit;
+  ProfitLabel* lblProfit;
   std::array<PairGroupBox*, kPairs.size()> pairGroups_;  // by the pair's index in kPairs
   QTimer* tmrCheckStatus;
   QTimer* tmrOnTop;

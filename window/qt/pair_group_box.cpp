@@ -14,13 +14,18 @@ Qt::Alignment LabelAlignment(layout::Alignment alignment) {
   return horizontal | Qt::AlignVCenter;
 }
 
+void SetUpLabel(const layout::LabelRow& row, QLabel& label) {
+  label.setText(ToQString(row.text));
+  label.setObjectName(ToQString(row.name));
+  label.setGeometry(ToDips(row.box));
+  label.setAlignment(LabelAlignment(row.alignment));
+  label.setAutoFillBackground(false);
+  label.setAttribute(Qt::WA_TranslucentBackground);
+}
+
 QLabel* MakeLabel(const layout::LabelRow& row, QWidget* parent) {
-  auto* label = new QLabel(ToQString(row.text), parent);
-  label->setObjectName(ToQString(row.name));
-  label->setGeometry(ToDips(row.box));
-  label->setAlignment(LabelAlignment(row.alignment));
-  label->setAutoFillBackground(false);
-  label->setAttribute(Qt::WA_TranslucentBackground);
+  auto* label = new QLabel(parent);
+  SetUpLabel(row, *label);
   return label;
 }
 

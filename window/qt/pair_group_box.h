@@ -28,7 +28,10 @@ class PairGroupBox : public QGroupBox {
 // Qt's alignment flags for a label of the layout.
 Qt::Alignment LabelAlignment(layout::Alignment alignment);
 
-// A label of the layout: its box, text and alignment, on a transparent background.
+// Gives `label` the layout row's name, box, text and alignment, on a transparent background.
+void SetUpLabel(const layout::LabelRow& row, QLabel& label);
+
+// A label of the layout, set up by SetUpLabel.
 QLabel* MakeLabel(const layout::LabelRow& row, QWidget* parent);
 
 }  // namespace kestrova::qt
