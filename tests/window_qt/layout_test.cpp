@@ -26,6 +26,7 @@ TEST_F(LayoutTest, WindowIsAFixedStripWithItsCaptionInTheAboveBand) {
   EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+  EXPECT_TRUE(window.testAttribute(Qt::WA_AlwaysShowToolTips)) << "never active, yet tooltips";
 }
 
 TEST_F(LayoutTest, ProfitLabelHasItsBoxCentredTextAndClearBackground) {

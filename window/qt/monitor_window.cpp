@@ -56,6 +56,8 @@ MonitorWindow::MonitorWindow(std::chrono::milliseconds pollInterval)
   setObjectName(ToQString(row.name));
   setWindowTitle(ToQString(row.caption));
   setFixedSize(TwipsToDips(row.clientWidth), TwipsToDips(row.clientHeight));
+  // The window is never the active one, and Qt shows tooltips only over the active window.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
 
   QFont look = font();
   look.setPointSize(layout::kLook.letterPointSize);
@@ -124,6 +126,10 @@ void MonitorWindow::ShowStarted() {
 
 void MonitorWindow::StartRetryTimer(std::chrono::milliseconds pause) {
   retryTimer_->start(pause);
+}
+
+void MonitorWindow::SetWriteTime(PairCode pair, WriteTime written) {
+  Group(pair).SetWriteTime(written);
 }
 
 void MonitorWindow::closeEvent(QCloseEvent* event) {

@@ -43,6 +43,7 @@ class MonitorWindow : public QWidget, public MonitorView {
   void EnablePollTimer() override;
   void ShowStarted() override;
   void StartRetryTimer(std::chrono::milliseconds pause) override;
+  void SetWriteTime(PairCode pair, WriteTime written) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
