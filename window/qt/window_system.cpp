@@ -1,5 +1,7 @@
 #include "window/qt/window_system.h"
 
+#include <xcb/xcb.h>
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -10,6 +12,21 @@ void ChooseWindowSystem() {
   const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
   // A session-wide choice of Wayland gives way; a deliberate other platform (offscreen) stays.
   if (chosen.isEmpty() || chosen.contains("wayland")) qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+std::optional<std::string> DisplayProblem() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  // Qt's own choice, without one, is X unless a Wayland display is there.
+  const bool onX = platform.startsWith("xcb") ||
+                   (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+  if (!onX) return std::nullopt;
+  const QByteArray display = qgetenv("DISPLAY");
+  if (display.isEmpty()) return "cannot open the display: DISPLAY is not set";
+  xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+  const bool opened = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  if (opened) return std::nullopt;
+  return "cannot open the display " + display.toStdString();
 }
 
 }  // namespace kestrova::qt
