@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleFactory>
@@ -15,6 +16,13 @@
 #include "window/qt/qt_text.h"
 #include "window/qt/screen_keeper.h"
 #include "window/qt/twips.h"
+
+// kestrova.qrc's icon, with each of its sizes. The resource is in a static library: it is
+// registered when first asked for, as no symbol of its own would bring it into the program.
+static QIcon WindowIcon() {
+  Q_INIT_RESOURCE(kestrova);
+  return QIcon(QStringLiteral(":/kestrova/kestrova.ico"));
+}
 
 namespace kestrova::qt {
 
@@ -55,6 +63,7 @@ MonitorWindow::MonitorWindow(std::chrono::milliseconds pollInterval)
   const layout::WindowRow& row = layout::kMainWindow;
   setObjectName(ToQString(row.name));
   setWindowTitle(ToQString(row.caption));
+  setWindowIcon(WindowIcon());
   setFixedSize(TwipsToDips(row.clientWidth), TwipsToDips(row.clientHeight));
   // The window is never the active one, and Qt shows tooltips only over the active window.
   setAttribute(Qt::WA_AlwaysShowToolTips);
