@@ -37,10 +37,9 @@ done
 pass "the project's icon in 16, 32 and 48 pixels"
 
 hints=$(xprop -id "$monitor" WM_NORMAL_HINTS)
-if ! grep -q 'minimum size: 350 by 82' <<<"$hints" || ! grep -q 'maximum size: 350 by 82' <<<"$hints"
-then
-  fail "the size is not fixed: $hints"
-fi
+for bound in minimum maximum; do
+  grep -q "$bound size: 350 by 82" <<<"$hints" || fail "the size is not fixed: $hints"
+done
 # _MOTIF_WM_HINTS: flags, functions, decorations; maximize is function 16 and decoration 64.
 read -r flags functions decorations _ <<<"$(xprop -id "$monitor" -notype 32c _MOTIF_WM_HINTS |
   sed 's/^[^=]*= //; s/,//g')"

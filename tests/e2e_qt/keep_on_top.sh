@@ -22,20 +22,6 @@ xdotool windowmove --sync "$monitor" 200 150
 sleep 0.3
 geometry=$(client_geometry "$monitor")
 
-# Wait for the monitor on top of the rival; prints how long it took in milliseconds.
-covered_within() {
-  local since
-  since=$(now_ms)
-  while (($(ms_since "$since") < $1)); do
-    if [ "$(topmost_window)" = "$monitor" ]; then
-      ms_since "$since"
-      return 0
-    fi
-    sleep 0.01
-  done
-  return 1
-}
-
 # The monitor has left the rival in charge since the last check.
 check_rival_keeps_focus() {
   [ "$(active_window)" = "$rival" ] || fail "$1: the monitor took the keyboard focus from the rival"
@@ -51,7 +37,8 @@ xdotool windowactivate --sync "$rival"
 sleep 0.5
 [ "$(topmost_window)" = "$rival" ] || fail "the rival was not on top while the monitor was held"
 kill -CONT "$kestrova_pid"
-took=$(covered_within 1000) || fail "the monitor did not come back on top after it resumed"
+took=$(covered_within "$monitor" 1000) ||
+  fail "the monitor did not come back on top after it resumed"
 note "$wm: back on top ${took} ms after resuming"
 # xfwm4 hands a raised window the focus about half a second later.
 sleep 1
@@ -59,7 +46,8 @@ check_rival_keeps_focus "after resuming"
 
 for round in 1 2 3; do
   xdotool windowactivate "$rival"
-  took=$(covered_within "$kCoverMs") || fail "round $round: the rival stayed above the monitor"
+  took=$(covered_within "$monitor" "$kCoverMs") ||
+    fail "round $round: the rival stayed above the monitor"
   note "$wm: round $round: covered again in ${took} ms"
   sleep 1
   check_rival_keeps_focus "round $round"

@@ -22,12 +22,11 @@ for case in "${cases[@]}"; do
   environment=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u DISPLAY)
   [ "$display" = - ] || environment+=("DISPLAY=$display")
   status=0
-  HOME="$session_dir" "${environment[@]}" "$KESTROVA_BIN" >"$session_dir/out" 2>"$session_dir/err" ||
-    status=$?
+  out="$session_dir/out" err="$session_dir/err"
+  HOME="$session_dir" "${environment[@]}" "$KESTROVA_BIN" >"$out" 2>"$err" || status=$?
   [ "$status" = 1 ] || fail "DISPLAY $display: exit status $status, not 1"
-  [ "$(cat "$session_dir/err")" = "$expected" ] ||
-    fail "DISPLAY $display: standard error holds: $(cat "$session_dir/err")"
-  [ ! -s "$session_dir/out" ] || fail "DISPLAY $display: standard output holds: $(cat "$session_dir/out")"
+  [ "$(cat "$err")" = "$expected" ] || fail "DISPLAY $display: standard error holds: $(cat "$err")"
+  [ ! -s "$out" ] || fail "DISPLAY $display: standard output holds: $(cat "$out")"
   pass "DISPLAY $display: $expected"
 done
 echo "no_display: passed"

@@ -5,7 +5,7 @@
 # again moves nothing.
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
-: "${KESTROVA_SCREEN_SIZE:?KESTROVA_SCREEN_SIZE names no screen_size program: libxrandr-dev is missing}"
+: "${KESTROVA_SCREEN_SIZE:?names no screen_size program: libxrandr-dev is missing}"
 
 start_x_session
 write_status EUR ''

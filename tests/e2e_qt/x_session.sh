@@ -96,6 +96,21 @@ topmost_window() {
 }
 
 # The window with the keyboard focus. (xfwm4 lists a second window, always 0x0, after it.)
+# covered_within WINDOW MS: waits up to MS milliseconds for WINDOW to be the topmost window;
+# prints how long that took.
+covered_within() {
+  local since
+  since=$(now_ms)
+  while (($(ms_since "$since") < $2)); do
+    if [ "$(topmost_window)" = "$1" ]; then
+      ms_since "$since"
+      return 0
+    fi
+    sleep 0.01
+  done
+  return 1
+}
+
 active_window() {
   xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//' | xargs printf '%d\n'
 }

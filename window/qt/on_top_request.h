@@ -10,13 +10,13 @@ namespace kestrova::qt {
 // The keep-on-top request: puts a shown top-level window at the top of its band without
 // moving, resizing or activating it.
 //
-// On X it asks the window manager with _NET_RESTACK_WINDOW as a pager does (source 2), where
-// the manager lists that message in _NET_SUPPORTED. A plain raise is what a manager that lists
-// it treats as the application's own wish: xfwm4 then hands the window the keyboard focus, kwin
-// and mutter refuse it and mark the window as demanding attention. Where the message is not
-// listed, and off X, the request is the plain raise. _NET_SUPPORTED is read at the first
-// request and again after a window manager replaces the running one, so each request is one
-// message with no round trip.
+// On X the request is _NET_RESTACK_WINDOW with a pager's source indication (2) where the window
+// manager lists that message in _NET_SUPPORTED (openbox, kwin, mutter): an application's own
+// raise is what kwin and mutter refuse, marking the window as demanding attention instead.
+// Where the message is not listed (xfwm4), and off X, the request is the plain raise; xfwm4
+// follows that with the keyboard focus, for a window that accepts it (MonitorWindow does not).
+// _NET_SUPPORTED is read at the first request and again after a window manager replaces the
+// running one, so each request is one message with no round trip.
 class OnTopRequest : public QAbstractNativeEventFilter {
  public:
   explicit OnTopRequest(QWidget& window);
