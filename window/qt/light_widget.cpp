@@ -48,11 +48,10 @@ LightWidget::LightWidget(const layout::LightBox& row, std::string_view pairName,
       letter_(ToQString(letter)),
       colour_(kInitialLightColour),
       describeAge_(std::move(describeAge)) {
-  static const bool factoryInstalled = [] {
+  [[maybe_unused]] static const bool factoryInstalled = [] {
     QAccessible::installFactory(MakeAccessibleLight);
     return true;
   }();
-  (void)factoryInstalled;
   setGeometry(ToDips(row.box));
   UpdateAccessibleName();
 }

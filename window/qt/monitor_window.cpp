@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -17,11 +19,23 @@
 #include "window/qt/screen_keeper.h"
 #include "window/qt/twips.h"
 
-// kestrova.qrc's icon, with each of its sizes. The resource is in a static library: it is
-// registered when first asked for, as no symbol of its own would bring it into the program.
+// The largest icon a window gives the window manager: title bars, task bars and switchers show
+// these sizes, and the ICO's 256-pixel image would add a quarter of a megabyte each time it is
+// converted for the window's icon property.
+constexpr int kLargestIconSize = 48;
+
+// kestrova.qrc's icon, in each of its sizes up to kLargestIconSize. The resource is in a static
+// library: it is registered when first asked for, as no symbol of its own would bring it into
+// the program.
 static QIcon WindowIcon() {
   Q_INIT_RESOURCE(kestrova);
-  return QIcon(QStringLiteral(":/kestrova/kestrova.ico"));
+  QIcon icon;
+  QImageReader reader(QStringLiteral(":/kestrova/kestrova.ico"));
+  for (int image = 0; image < reader.imageCount() && reader.jumpToImage(image); ++image) {
+    if (reader.size().width() <= kLargestIconSize)
+      icon.addPixmap(QPixmap::fromImage(reader.read()));
+  }
+  return icon;
 }
 
 namespace kestrova::qt {
