@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages of one set, and touches nothing when every one of them is
 # installed already:
-#   scripts/install-deps.sh [demo|release|test]
-#     demo     building and running the Linux window (scripts/demo.sh)
-#     release  building the three packages from a clean export (scripts/release.sh)
-#     test     everything (the default): the demo's, the release's, the tests', the Windows
-#              cross build with Wine's 32-bit half, the proofs, the packages' checks, signing and
-#              the fresh-system install
+#   scripts/install-deps.sh [demo|release|test|desktops]
+#     demo      building and running the Linux window (scripts/demo.sh)
+#     release   building the three packages from a clean export (scripts/release.sh)
+#     test      everything (the default): the demo's, the release's, the tests', the Windows
+#               cross build with Wine's 32-bit half, the proofs, the packages' checks, signing
+#               and the fresh-system install
+#     desktops  the test set and KDE's and GNOME's window managers (scripts/test-desktops.sh)
 set -euo pipefail
 
 demo_packages=(
@@ -19,19 +20,22 @@ release_packages=(
 test_packages=(
   "${release_packages[@]}"
   libgtest-dev libgmock-dev googletest libbenchmark-dev valgrind strace locales
-  xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick
+  xvfb xauth openbox xfwm4 dbus-daemon xdotool wmctrl x11-utils x11-apps imagemagick
+  libxrandr-dev
   wine wine32:i386 osslsigncode openssl
   clang-14 libclang-rt-14-dev
   lintian debootstrap
 )
+desktops_packages=("${test_packages[@]}" kwin-x11 mutter)
 
 set_name=${1:-test}
 case $set_name in
   demo) packages=("${demo_packages[@]}") ;;
   release) packages=("${release_packages[@]}") ;;
   test) packages=("${test_packages[@]}") ;;
+  desktops) packages=("${desktops_packages[@]}") ;;
   *)
-    echo "usage: scripts/install-deps.sh [demo|release|test]" >&2
+    echo "usage: scripts/install-deps.sh [demo|release|test|desktops]" >&2
     exit 2
     ;;
 esac
@@ -50,6 +54,6 @@ echo "install-deps: installing ${missing[*]}"
 [ "$(id -u)" = 0 ] && sudo= || sudo=sudo
 export DEBIAN_FRONTEND=noninteractive
 # Wine runs the 32-bit Windows program with its i386 half.
-[ "$set_name" = test ] && $sudo dpkg --add-architecture i386
+[ "$set_name" = demo ] || $sudo dpkg --add-architecture i386
 $sudo apt-get update
 $sudo apt-get install -y --no-install-recommends "${missing[@]}"

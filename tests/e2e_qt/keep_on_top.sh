@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# Another window in the above band, raised over the monitor and holding the keyboard focus, is
-# covered again within a few ticks; the monitor neither moves, resizes nor takes the focus.
+# Another window in the above band, put over the monitor and activated, is covered again within
+# half a second under the window manager given (openbox when none): the rival keeps the
+# keyboard focus, and the monitor never asks for attention, moves or resizes.
+#   keep_on_top.sh [openbox|xfwm4|kwin|mutter]
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
+wm=${1:-openbox}
+readonly kCoverMs=500
 
-start_x_session
+start_x_session "$wm"
 write_status EUR ''
 write_status GBP ''
 install_program "$status_dir/"
+# The trader's terminal has the focus when the monitor starts, and keeps it.
+rival=$(start_rival 400x120+150+120)
+xdotool windowactivate --sync "$rival"
 start_program
 
 monitor=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"
@@ -15,41 +22,38 @@ xdotool windowmove --sync "$monitor" 200 150
 sleep 0.3
 geometry=$(client_geometry "$monitor")
 
-rival=$(start_rival 400x120+150+120)
-xdotool windowactivate --sync "$rival"
-
-# Wait for the monitor on top of the rival; prints how long it took in milliseconds.
-covered_within() {
-  local since
-  since=$(now_ms)
-  while (($(ms_since "$since") < $1)); do
-    if [ "$(topmost_window)" = "$monitor" ]; then
-      ms_since "$since"
-      return 0
-    fi
-    sleep 0.01
-  done
-  return 1
+# The monitor has left the rival in charge since the last check.
+check_rival_keeps_focus() {
+  [ "$(active_window)" = "$rival" ] || fail "$1: the monitor took the keyboard focus from the rival"
+  ! demands_attention "$monitor" || fail "$1: $wm marked the monitor as demanding attention"
 }
+
+sleep 1
+check_rival_keeps_focus "after the monitor started"
 
 # With the monitor's ticks held, the rival stays on top: the re-raise is what covers it.
 kill -STOP "$kestrova_pid"
-xdotool windowraise "$rival"
+xdotool windowactivate --sync "$rival"
 sleep 0.5
 [ "$(topmost_window)" = "$rival" ] || fail "the rival was not on top while the monitor was held"
 kill -CONT "$kestrova_pid"
-took=$(covered_within 1000) || fail "the monitor did not come back on top after it resumed"
-note "back on top ${took} ms after resuming"
+took=$(covered_within "$monitor" 1000) ||
+  fail "the monitor did not come back on top after it resumed"
+note "$wm: back on top ${took} ms after resuming"
+# xfwm4 hands a raised window the focus about half a second later.
+sleep 1
+check_rival_keeps_focus "after resuming"
 
 for round in 1 2 3; do
-  xdotool windowraise "$rival"
-  took=$(covered_within 1000) || fail "round $round: the rival stayed above the monitor"
-  note "round $round: covered again in ${took} ms"
-  sleep 0.3
+  xdotool windowactivate "$rival"
+  took=$(covered_within "$monitor" "$kCoverMs") ||
+    fail "round $round: the rival stayed above the monitor"
+  note "$wm: round $round: covered again in ${took} ms"
+  sleep 1
+  check_rival_keeps_focus "round $round"
 done
 
 in_above_band "$monitor" || fail "the monitor left the above band"
-[ "$(active_window)" = "$rival" ] || fail "the re-raise took the keyboard focus from the rival"
 [ "$(client_geometry "$monitor")" = "$geometry" ] ||
   fail "the monitor moved or resized: $(client_geometry "$monitor"), was $geometry"
-echo "keep_on_top: passed"
+echo "keep_on_top $wm: passed"

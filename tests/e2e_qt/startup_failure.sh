@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
-# A failure at start-up shows its message above all windows and never the monitor; pressing
-# Return dismisses it and the program ends with a failure status.
+# A failure at start-up shows its message above all windows and never the monitor, and tells a
+# terminal too, as "kestrova: <message>" on standard error; pressing Return dismisses the
+# message and the program ends with a failure status.
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
 start_x_session
 
-# Each case: what Path.txt holds (or "none"), then the two status files' contents, "-" for a
-# missing file.
+# Each case: what Path.txt holds (or "none"), the two status files' contents ("-" for a missing
+# file), and the start of the message.
 cases=(
-  "none|1,1,1,1,1|1,1,1,1,1"
-  "$status_dir/|-|1,1,1,1,1"
-  "$status_dir/|1,1,1,1,1|-"
-  "$status_dir/missing/|1,1,1,1,1|1,1,1,1,1"
+  "none|1,1,1,1,1|1,1,1,1,1|$app_dir/Path.txt: file not found, nor $HOME/.config/kestrova/Path.txt"
+  "$status_dir/|-|1,1,1,1,1|$status_dir/StatusEURUSD.csv: file not found"
+  "$status_dir/|1,1,1,1,1|-|$status_dir/StatusGBPUSD.csv: file not found"
+  "$status_dir/missing/|1,1,1,1,1|1,1,1,1,1|$status_dir/missing/StatusEURUSD.csv: file not found"
+  # A folder without its final separator.
+  "$status_dir|1,1,1,1,1|1,1,1,1,1|${status_dir}StatusEURUSD.csv: file not found"
 )
 for case in "${cases[@]}"; do
-  IFS='|' read -r path_text eur gbp <<<"$case"
+  IFS='|' read -r path_text eur gbp message <<<"$case"
   note "case: Path.txt '$path_text', EUR '$eur', GBP '$gbp'"
   rm -f "$status_dir"/Status*.csv "$app_dir/Path.txt"
   [ "$eur" = - ] || write_status EUR "$eur"
@@ -23,5 +26,7 @@ for case in "${cases[@]}"; do
   install_program "$path_text"
   start_program
   expect_startup_message
+  told=$(cat "$session_dir/kestrova.log")
+  [[ "$told" == "kestrova: $message"* ]] || fail "standard error holds: $told"
 done
 echo "startup_failure: passed"

@@ -2,7 +2,7 @@
 # A fault before the event loop (here in the monitor's own main built with a platform that
 # throws, tests/lib/platform_fault.cpp) ends the program as a failure does: the failure
 # message above all windows and never the monitor; pressing Return dismisses it and the
-# program ends with exit status 1, with nothing left on standard error.
+# program ends with exit status 1, with the fault's message and nothing else on standard error.
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
@@ -12,5 +12,6 @@ write_status GBP 1,1,1,1,1
 install_program "$status_dir/"
 start_program
 expect_startup_message
-[ ! -s "$session_dir/kestrova.log" ] || fail "the program wrote: $(cat "$session_dir/kestrova.log")"
+[ "$(cat "$session_dir/kestrova.log")" = "kestrova: an injected fault before the event loop" ] ||
+  fail "the program wrote: $(cat "$session_dir/kestrova.log")"
 echo "startup_fault: passed"

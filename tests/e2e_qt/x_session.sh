@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2034 # the constants and results are for the sourcing script
-# Shared by the out-of-process tests: a private X display with openbox, a copy of the built
-# program beside its own Path.txt, and ways to look at its windows. Source it; it cleans up
-# everything it started when the script exits.
+# Shared by the out-of-process tests: a private X display with a window manager, a copy of the
+# built program beside its own Path.txt, and ways to look at its windows. Source it; it cleans
+# up everything it started when the script exits.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=../lib/x_display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_display.sh"
@@ -31,7 +31,9 @@ trap end_session EXIT
 
 note() { echo "$*"; }
 
-start_x_session() { start_x_display "$session_dir" started_pids; }
+# start_x_session [WM]: the display, with openbox or the window manager WM of x_display.sh.
+# shellcheck disable=SC2120 # most scripts take openbox
+start_x_session() { start_x_display "$session_dir" started_pids "${1:-openbox}"; }
 
 # A copy of the program with a Path.txt beside it holding `path_text`, or none at all.
 install_program() {
@@ -93,11 +95,30 @@ topmost_window() {
   xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk '{print $NF}' | xargs printf '%d\n'
 }
 
+# The window with the keyboard focus. (xfwm4 lists a second window, always 0x0, after it.)
+# covered_within WINDOW MS: waits up to MS milliseconds for WINDOW to be the topmost window;
+# prints how long that took.
+covered_within() {
+  local since
+  since=$(now_ms)
+  while (($(ms_since "$since") < $2)); do
+    if [ "$(topmost_window)" = "$1" ]; then
+      ms_since "$since"
+      return 0
+    fi
+    sleep 0.01
+  done
+  return 1
+}
+
 active_window() {
-  xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}' | xargs printf '%d\n'
+  xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//' | xargs printf '%d\n'
 }
 
 in_above_band() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+
+# What a window manager leaves on a window whose raise it refused.
+demands_attention() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_DEMANDS_ATTENTION; }
 
 # "x y width height" of a window's client area on the screen.
 client_geometry() {

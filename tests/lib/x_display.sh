@@ -1,6 +1,6 @@
 # shellcheck shell=bash
-# Sourced by the end-to-end harnesses: a private X display with openbox, and the ending of the
-# processes a harness started.
+# Sourced by the end-to-end harnesses: a private X display with a window manager (openbox, or
+# one of the desktops' own), and the ending of the processes a harness started.
 
 # stop_started PIDS: ends each process in the array named PIDS, the last started first, and
 # waits for it.
@@ -13,12 +13,62 @@ stop_started() {
   done
 }
 
-# start_x_display LOG_DIR PIDS: Xvfb at 96 DPI on a display number it picks itself (so that
-# tests may run side by side), then openbox on it; exports DISPLAY. The processes started are
-# added to the array named PIDS at once, so that the caller's clean-up stops them whatever
-# happens. Calls the caller's fail on failure.
-start_x_display() {
+# The window managers a display can have, each as the command that starts it on $DISPLAY.
+declare -A kWindowManagers=(
+  [openbox]='openbox --sm-disable'
+  [xfwm4]='xfwm4 --compositor=off'
+  [kwin]='env KWIN_COMPOSE=N kwin_x11'
+  [mutter]='mutter --x11 --replace --sm-disable'
+)
+
+# start_session_bus LOG_DIR PIDS: a D-Bus session bus of its own, which xfwm4, kwin and mutter
+# need; exports DBUS_SESSION_BUS_ADDRESS and adds the bus to the array named PIDS. (A bus that
+# dbus-run-session started would stay when that is killed.)
+start_session_bus() {
   local log_dir=$1
+  local -n bus_pids=$2
+  local answer
+  answer=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>"$log_dir/dbus.log") ||
+    fail "dbus-daemon did not start: $(cat "$log_dir/dbus.log")"
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$answer")
+  export DBUS_SESSION_BUS_ADDRESS
+  bus_pids+=("$(sed -n 2p <<<"$answer")")
+}
+
+# start_window_manager LOG_DIR PIDS [WM]: WM (openbox when none) on $DISPLAY, once it has set
+# up the root window's properties; a session bus first for any other than openbox.
+start_window_manager() {
+  local log_dir=$1 pids_name=$2 wm=${3:-openbox}
+  local -n wm_pids=$2
+  local command=${kWindowManagers[$wm]:-} log="$log_dir/$wm.log" attempt wm_pid
+  [ -n "$command" ] || fail "no window manager $wm: one of ${!kWindowManagers[*]}"
+  [ "$wm" = openbox ] || start_session_bus "$log_dir" "$pids_name"
+  # On a loaded machine a window manager now and then gives up on a display that has only just
+  # come up; it is started again then.
+  for attempt in 1 2 3; do
+    # shellcheck disable=SC2086 # the command's words are split on purpose
+    $command >"$log" 2>&1 &
+    wm_pid=$!
+    wm_pids+=("$wm_pid")
+    for _ in $(seq 200); do
+      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_STATE_ABOVE; then
+        return 0
+      fi
+      kill -0 "$wm_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    echo "$wm attempt $attempt: $(tail -20 "$log")"
+  done
+  fail "$wm did not start: $(tail -20 "$log")"
+}
+
+# start_x_display LOG_DIR PIDS [WM]: Xvfb at 96 DPI on a display number it picks itself (so that
+# tests may run side by side), then the window manager WM (openbox when none) on it; exports
+# DISPLAY. The processes started are added to the array named PIDS at once, so that the caller's
+# clean-up stops them whatever happens. Calls the caller's fail on failure.
+start_x_display() {
+  local log_dir=$1 pids_name=$2 wm=${3:-openbox}
   local -n x_pids=$2
   local display_file="$log_dir/display" attempt xvfb_pid answered=''
   # On a loaded machine a just-started Xvfb now and then never answers; another is started then.
@@ -48,19 +98,5 @@ start_x_display() {
   done
   [ -n "$answered" ] || fail "the X display $DISPLAY does not answer"
 
-  # On a loaded machine openbox now and then gives up on a display that has only just come up;
-  # it is started again then.
-  local attempt openbox_pid
-  for attempt in 1 2 3; do
-    openbox --sm-disable >"$log_dir/openbox.log" 2>&1 &
-    openbox_pid=$!
-    x_pids+=("$openbox_pid")
-    for _ in $(seq 100); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-      kill -0 "$openbox_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    echo "openbox attempt $attempt: $(cat "$log_dir/openbox.log")"
-  done
-  fail "openbox did not start: $(cat "$log_dir/openbox.log")"
+  start_window_manager "$log_dir" "$pids_name" "$wm"
 }

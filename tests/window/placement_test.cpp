@@ -34,6 +34,7 @@ TEST(PlaceOnScreensTest, MovesTheWindowOnlyWhenNoneOfItsClientAreaIsOnAScreen) {
       {"well inside", FrameAt(100, 100), {kWide}, std::nullopt},
       {"partly off the right edge", FrameAt(1100, 100), {kWide}, std::nullopt},
       {"one client row still on screen", FrameAt(100, 800 - 29), {kWide}, std::nullopt},
+      {"client area just below the edge", FrameAt(100, 800 - 28), {kWide}, ScreenPoint{100, 690}},
       {"only the title bar on screen", FrameAt(606, 490 - 20), {kSmall}, ScreenPoint{290, 370}},
       {"below a screen that shrank", FrameAt(606, 490), {kSmall}, ScreenPoint{290, 370}},
       {"left of every screen", FrameAt(-900, 50), {kWide}, ScreenPoint{0, 50}},

@@ -61,7 +61,7 @@ class CycleJoinTest : public ::testing::Test {
       watch->stop();
       message = {true,
                  box->windowTitle(),
-                 box->text(),
+                 QString(box->text()).remove(kWordJoiner),
                  box->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
                  box->parentWidget() == &window,
                  probe.Timer(layout::kCheckStatusTimer).isActive(),
@@ -108,7 +108,8 @@ TEST_F(CycleJoinTest, StartUpFailureShowsTheMessageStopsTheTimersAndEndsTheProgr
   ASSERT_TRUE(message.shown);
   EXPECT_TRUE(failureHandler.HasEnded());
   EXPECT_EQ(message.caption, kFailureCaption);
-  EXPECT_TRUE(message.text.contains(kEurFile)) << message.text.toStdString();
+  EXPECT_TRUE(message.text.startsWith(kEurFile)) << message.text.toStdString();
+  EXPECT_TRUE(message.text.endsWith("\n\nKestrova ends now.")) << message.text.toStdString();
   EXPECT_TRUE(message.staysOnTop);
   EXPECT_FALSE(message.pollRunning);
   EXPECT_FALSE(message.onTopRunning);
@@ -125,7 +126,8 @@ TEST_F(CycleJoinTest, TickFailureStopsBothTimersBeforeTheMessageThenEndsTheEvent
   EXPECT_EQ(QApplication::exec(), EXIT_FAILURE);
 
   ASSERT_TRUE(message.shown);
-  EXPECT_TRUE(message.text.contains(kGbpFile)) << message.text.toStdString();
+  EXPECT_TRUE(message.text.startsWith(kGbpFile)) << message.text.toStdString();
+  EXPECT_TRUE(message.text.endsWith("\n\nKestrova ends now.")) << message.text.toStdString();
   EXPECT_TRUE(message.staysOnTop);
   EXPECT_TRUE(message.ownedByWindow);
   EXPECT_FALSE(message.pollRunning);
@@ -169,7 +171,7 @@ TEST(StartUpFault, ShowsTheFailureMessageAndEndsWithAFailureStatus) {
     watch.stop();
     message.shown = true;
     message.caption = box->windowTitle();
-    message.text = box->text();
+    message.text = QString(box->text()).remove(kWordJoiner);
     message.staysOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     box->button(QMessageBox::Ok)->click();
   });
@@ -183,7 +185,7 @@ TEST(StartUpFault, ShowsTheFailureMessageAndEndsWithAFailureStatus) {
   EXPECT_EQ(status, EXIT_FAILURE);
   ASSERT_TRUE(message.shown);
   EXPECT_EQ(message.caption, kFailureCaption);
-  EXPECT_EQ(message.text, "Qt offers no \"Windows\" widget style");
+  EXPECT_EQ(message.text, "Qt offers no \"Windows\" widget style\n\nKestrova ends now.");
   EXPECT_TRUE(message.staysOnTop);
 }
 

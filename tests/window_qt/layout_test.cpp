@@ -25,7 +25,13 @@ TEST_F(LayoutTest, WindowIsAFixedStripWithItsCaptionInTheAboveBand) {
   EXPECT_EQ(window.maximumSize(), QSize(350, 82));
   EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_TRUE(window.testAttribute(Qt::WA_ShowWithoutActivating));
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+  EXPECT_TRUE(window.testAttribute(Qt::WA_AlwaysShowToolTips)) << "never active, yet tooltips";
+  const QList<QSize> iconSizes = window.windowIcon().availableSizes();
+  for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48)}) {
+    EXPECT_TRUE(iconSizes.contains(size)) << "the icon has no " << size.width() << " pixel image";
+  }
+  EXPECT_FALSE(iconSizes.contains(QSize(256, 256))) << "a quarter megabyte that no bar shows";
 }
 
 TEST_F(LayoutTest, ProfitLabelHasItsBoxCentredTextAndClearBackground) {

@@ -4,6 +4,7 @@
 
 #include <QSet>
 
+#include "window/qt/profit_label.h"
 #include "window_probe.h"
 
 namespace kestrova::qt {
@@ -104,6 +105,58 @@ TEST_F(LookTest, LettersAreDrawnOverTheirLightsWhichShowAroundThem) {
       EXPECT_GT(fillPixels, box.width() * box.height() / 3) << letter.text().toStdString();
       EXPECT_GT(inkPixels, 3) << letter.text().toStdString();
     }
+  }
+}
+
+// The widest profit lines: each is drawn whole, smaller when it must be, or cut short with an
+// ellipsis beyond the floor size; never cut at the box's edges, where no ink may reach.
+TEST_F(LookTest, AProfitLineTooWideForItsBoxShrinksOrShowsAnEllipsisButIsNeverCut) {
+  struct Case {
+    const char* text;
+    int pointSize;  // what it is drawn in; 0 for "smaller than the look's, not below the floor"
+    bool cutShort;
+  };
+  const std::string manyDigits = "Profit: $1" + std::string(100, '0');
+  const Case cases[] = {
+      {"Profit:  N/A", layout::kLook.letterPointSize, false},
+      {"Profit: ($12,345,678)", layout::kLook.letterPointSize, false},
+      {"Profit: $1,000,000,000,000", 0, false},
+      {"Profit: $1,000,000,000,000,000", layout::kLook.profitFloorPointSize, true},
+      {"Profit: ($999,999,999,999,999)", layout::kLook.profitFloorPointSize, true},
+      {manyDigits.c_str(), layout::kLook.profitFloorPointSize, true},
+  };
+  auto& label = dynamic_cast<ProfitLabel&>(probe.ProfitLabel());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    window.SetProfitText(c.text);
+    const layout::FittedText drawn = label.Drawn();
+    const QImage shot = probe.Snapshot().copy(label.geometry());
+
+    if (c.pointSize != 0) {
+      EXPECT_EQ(drawn.pointSize, c.pointSize);
+    } else {
+      EXPECT_LT(drawn.pointSize, layout::kLook.letterPointSize);
+      EXPECT_GE(drawn.pointSize, layout::kLook.profitFloorPointSize);
+    }
+    if (c.cutShort) {
+      const std::string kept = drawn.text.substr(0, drawn.text.size() - layout::kEllipsis.size());
+      EXPECT_EQ(drawn.text.substr(kept.size()), layout::kEllipsis);
+      EXPECT_EQ(std::string(c.text).substr(0, kept.size()), kept);
+      EXPECT_GE(kept.size(), std::string_view("Profit: $1,0").size());
+    } else {
+      EXPECT_EQ(drawn.text, c.text);
+    }
+    EXPECT_EQ(label.text(), c.text) << "the label keeps the whole text";
+
+    int ink = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        if (shot.pixelColor(x, y).lightness() >= 160) continue;
+        ++ink;
+        EXPECT_TRUE(x > 0 && x < shot.width() - 1) << "ink at the box's edge, column " << x;
+      }
+    }
+    EXPECT_GT(ink, 20);
   }
 }
 

@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <chrono>
+#include <string_view>
+
+#include "core/write_time.h"
 
 #include "window_probe.h"
 
@@ -103,6 +110,58 @@ TEST_F(MonitorViewTest, EnablePollTimerStartsThePollAtTheCyclesInterval) {
   EXPECT_EQ(poll.intervalAsDuration(), kPollInterval);
   EXPECT_GT(poll.remainingTimeAsDuration(), kPollInterval * 9 / 10)
       << "the first tick comes one interval later";
+}
+
+// The tooltip over a group box or a light, as the application asks for it on hover; empty
+// when none is shown. (A tooltip already up stays a while, so a stand-in text shows whether the
+// hover put up another.)
+QString ToolTipOver(QWidget& widget) {
+  const QPoint globalPos = widget.mapToGlobal(QPoint(2, 2));
+  const QString standIn = QStringLiteral("no tooltip");
+  QToolTip::showText(globalPos, standIn, &widget);
+  QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), globalPos);
+  QApplication::sendEvent(&widget, &hover);
+  const QString shown = QToolTip::text();
+  QToolTip::hideText();
+  return shown == standIn ? QString() : shown;
+}
+
+QString AccessibleDescription(QObject& object) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&object);
+  return accessible == nullptr ? QString() : accessible->text(QAccessible::Description);
+}
+
+// The age as DescribeWriteTime tells it, at some moment between `from` and now.
+bool IsAgeFrom(const QString& shown, std::string_view fileName, WriteTime written, WriteTime from) {
+  const WriteTime now = std::chrono::system_clock::now();
+  return shown == QString::fromStdString(DescribeWriteTime(fileName, written, from)) ||
+         shown == QString::fromStdString(DescribeWriteTime(fileName, written, now));
+}
+
+TEST_F(MonitorViewTest, AKnownWriteTimeIsToldByTheGroupsTooltipAndItsLightsDescriptions) {
+  window.setAttribute(Qt::WA_DontShowOnScreen);
+  window.show();
+  const QImage before = probe.Snapshot();
+  EXPECT_EQ(ToolTipOver(probe.Group(PairCode::EUR)), "") << "no tooltip before a write time";
+  EXPECT_EQ(AccessibleDescription(probe.Light(PairCode::EUR, 0)), "");
+
+  const WriteTime written = std::chrono::system_clock::now() - std::chrono::minutes(3);
+  const WriteTime from = std::chrono::system_clock::now();
+  view.SetWriteTime(PairCode::EUR, written);
+
+  for (QWidget* over : {static_cast<QWidget*>(&probe.Group(PairCode::EUR)),
+                        static_cast<QWidget*>(&probe.Light(PairCode::EUR, 2))}) {
+    const QString tip = ToolTipOver(*over);
+    EXPECT_TRUE(IsAgeFrom(tip, "StatusEURUSD.csv", written, from)) << tip.toStdString();
+  }
+  for (int index = 0; index < static_cast<int>(kLightsPerPair); ++index) {
+    const QString description = AccessibleDescription(probe.Light(PairCode::EUR, index));
+    EXPECT_TRUE(IsAgeFrom(description, "StatusEURUSD.csv", written, from))
+        << description.toStdString();
+    EXPECT_EQ(AccessibleDescription(probe.Light(PairCode::GBP, index)), "");
+  }
+  EXPECT_EQ(ToolTipOver(probe.Group(PairCode::GBP)), "") << "the other pair's is not known";
+  EXPECT_EQ(probe.Snapshot(), before) << "nothing visible changes";
 }
 
 }  // namespace

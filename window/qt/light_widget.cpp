@@ -1,7 +1,10 @@
 #include "window/qt/light_widget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "core/monitor_view.h"
 #include "window/qt/qt_text.h"
@@ -15,15 +18,40 @@ QColor ToQColor(LightColour colour) {
   return {RedOf(colour), GreenOf(colour), BlueOf(colour)};
 }
 
+// A light for assistive technology: its name, and as its description the age of its status
+// file, worked out when it is read.
+class AccessibleLight : public QAccessibleWidget {
+ public:
+  explicit AccessibleLight(LightWidget* light) : QAccessibleWidget(light), light_(light) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Description) return light_->AgeDescription();
+    return QAccessibleWidget::text(kind);
+  }
+
+ private:
+  LightWidget* light_;
+};
+
+QAccessibleInterface* MakeAccessibleLight(const QString&, QObject* object) {
+  auto* light = qobject_cast<LightWidget*>(object);
+  return light != nullptr ? new AccessibleLight(light) : nullptr;
+}
+
 }  // namespace
 
 LightWidget::LightWidget(const layout::LightBox& row, std::string_view pairName,
-                         std::string_view letter, QWidget* parent)
+                         std::string_view letter, DescribeAge describeAge, QWidget* parent)
     : QWidget(parent),
       shape_(row.shape),
       pairName_(ToQString(pairName)),
       letter_(ToQString(letter)),
-      colour_(kInitialLightColour) {
+      colour_(kInitialLightColour),
+      describeAge_(std::move(describeAge)) {
+  [[maybe_unused]] static const bool factoryInstalled = [] {
+    QAccessible::installFactory(MakeAccessibleLight);
+    return true;
+  }();
   setGeometry(ToDips(row.box));
   UpdateAccessibleName();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string_view>
 
 #include "core/light_colour.h"
@@ -10,16 +11,20 @@ namespace kestrova::qt {
 
 // One coloured light: a circle or rounded square, as wide as the smaller side of its box and
 // centred in it, filled with the light's colour, and named "EUR/USD M: green" for assistive
-// technology.
+// technology, which reads the age of the light's status file as its description.
 class LightWidget : public QWidget {
   Q_OBJECT
 
  public:
+  // How old the status file is, as of the moment asked; empty while that is not known.
+  using DescribeAge = std::function<QString()>;
+
   LightWidget(const layout::LightBox& row, std::string_view pairName, std::string_view letter,
-              QWidget* parent);
+              DescribeAge describeAge, QWidget* parent);
 
   LightColour Colour() const { return colour_; }
   void SetColour(LightColour colour);
+  QString AgeDescription() const { return describeAge_(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -31,6 +36,7 @@ class LightWidget : public QWidget {
   QString pairName_;
   QString letter_;
   LightColour colour_;
+  DescribeAge describeAge_;
 };
 
 }  // namespace kestrova::qt

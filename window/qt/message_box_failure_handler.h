@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <string>
 
 #include "core/monitor_view.h"
 
+class QFontMetrics;
 class QWidget;
 
 namespace kestrova::qt {
@@ -27,12 +29,28 @@ class MessageBoxFailureHandler : public FailureHandler {
   bool ended_ = false;
 };
 
-// The caption of the failure message.
+// The caption of the failure message, and the sentence that ends it.
 inline constexpr const char* kFailureCaption = "Kestrova";
+inline constexpr const char* kEndsNow = "Kestrova ends now.";
 
-// The failure message: `message` under kFailureCaption, above all windows, owned by `owner`
-// when there is one. Returns once it is dismissed.
+// Writes "kestrova: `message`" to standard error, for a terminal that started the program.
+void TellTerminal(const std::string& message);
+
+// The failure message: `message` and kEndsNow under kFailureCaption, above all windows, owned by
+// `owner` when there is one, and on standard error (TellTerminal). A path in the message stays
+// on one line where the box can be made wide enough. Returns once the box is dismissed.
 void ShowFailureMessage(const std::string& message, QWidget* owner);
+
+// A text that breaks across lines only between words (at white space), and the width of its
+// widest word: each word that fits `widest` pixels has a word joiner (U+2060, not drawn) between
+// each two of its characters, where Qt would otherwise break a path (after a "/" or "-").
+// A word wider than that is left as it is, for Qt to break where it must.
+inline constexpr QChar kWordJoiner{0x2060};
+struct UnbrokenText {
+  QString text;
+  int widestWord;
+};
+UnbrokenText KeepWordsWhole(const QString& text, const QFontMetrics& metrics, int widest);
 
 // Runs `program`, the monitor's start-up and event loop, and returns its exit status. A fault
 // that escapes it, such as frmMain's when Qt offers no "Windows" widget style, ends the program

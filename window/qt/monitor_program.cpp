@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/monitor_cycle.h"
 #include "core/platform.h"
@@ -28,6 +30,10 @@ int RunMonitor(QApplication& application, std::chrono::milliseconds pollInterval
 
 int RunMonitorProgram(int& argc, char** argv, std::chrono::milliseconds pollInterval) {
   ChooseWindowSystem();
+  if (const std::optional<std::string> problem = DisplayProblem()) {
+    TellTerminal(*problem);
+    return EXIT_FAILURE;
+  }
   QApplication application(argc, argv);
   return RunReportingFaults(
       [&application, pollInterval] { return RunMonitor(application, pollInterval); });

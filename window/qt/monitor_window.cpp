@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -10,18 +13,43 @@
 #include <utility>
 
 #include "window/layout.h"
+#include "window/qt/on_top_request.h"
+#include "window/qt/profit_label.h"
 #include "window/qt/qt_text.h"
+#include "window/qt/screen_keeper.h"
 #include "window/qt/twips.h"
-#include "window/qt/window_system.h"
+
+// The largest icon a window gives the window manager: title bars, task bars and switchers show
+// these sizes, and the ICO's 256-pixel image would add a quarter of a megabyte each time it is
+// converted for the window's icon property.
+constexpr int kLargestIconSize = 48;
+
+// kestrova.qrc's icon, in each of its sizes up to kLargestIconSize. The resource is in a static
+// library: it is registered when first asked for, as no symbol of its own would bring it into
+// the program.
+static QIcon WindowIcon() {
+  Q_INIT_RESOURCE(kestrova);
+  QIcon icon;
+  QImageReader reader(QStringLiteral(":/kestrova/kestrova.ico"));
+  for (int image = 0; image < reader.imageCount() && reader.jumpToImage(image); ++image) {
+    if (reader.size().width() <= kLargestIconSize)
+      icon.addPixmap(QPixmap::fromImage(reader.read()));
+  }
+  return icon;
+}
 
 namespace kestrova::qt {
 
 namespace {
 
-// A fixed-size frame with a caption and close and minimise buttons, in the above band.
+// A fixed-size frame with a caption and close and minimise buttons, in the above band. The
+// window takes no input and never the keyboard focus: the trader keeps typing in the trading
+// terminal while this window comes and goes on top. (Shown without activation instead, it would
+// tell kwin not to activate it, which kwin answers by marking it as demanding attention.)
 constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                        Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
+                                        Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                                        Qt::WindowDoesNotAcceptFocus;
 
 QTimer* MakeTimer(const layout::TimerRow& row, Qt::TimerType type, QObject* parent) {
   auto* timer = new QTimer(parent);
@@ -49,15 +77,16 @@ MonitorWindow::MonitorWindow(std::chrono::milliseconds pollInterval)
   const layout::WindowRow& row = layout::kMainWindow;
   setObjectName(ToQString(row.name));
   setWindowTitle(ToQString(row.caption));
+  setWindowIcon(WindowIcon());
   setFixedSize(TwipsToDips(row.clientWidth), TwipsToDips(row.clientHeight));
-  // The trader keeps typing in the trading terminal while this window comes and goes on top.
-  setAttribute(Qt::WA_ShowWithoutActivating);
+  // The window is never the active one, and Qt shows tooltips only over the active window.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
 
   QFont look = font();
   look.setPointSize(layout::kLook.letterPointSize);
   setFont(look);
 
-  lblProfit = MakeLabel(layout::kProfitLabel, this);
+  lblProfit = new ProfitLabel(layout::kProfitLabel, this);
   for (std::size_t group = 0; group < pairGroups_.size(); ++group) {
     pairGroups_[group] = new PairGroupBox(layout::kPairGroups[group], this);
   }
@@ -67,11 +96,15 @@ MonitorWindow::MonitorWindow(std::chrono::milliseconds pollInterval)
   tmrCheckStatus = MakeTimer(layout::kCheckStatusTimer, Qt::PreciseTimer, this);
   tmrCheckStatus->setInterval(pollInterval);
   tmrOnTop = MakeTimer(layout::kOnTopTimer, Qt::CoarseTimer, this);
+  onTopRequest_ = std::make_unique<OnTopRequest>(*this);
+  new ScreenKeeper(*this);
   connect(tmrOnTop, &QTimer::timeout, this, &MonitorWindow::OnTopTick);
   retryTimer_ = new QTimer(this);
   retryTimer_->setSingleShot(true);
   retryTimer_->setTimerType(Qt::PreciseTimer);
 }
+
+MonitorWindow::~MonitorWindow() = default;
 
 void MonitorWindow::Load(MonitorCycle& cycle) {
   connect(tmrCheckStatus, &QTimer::timeout, this, [&cycle] { cycle.CheckStatusTick(); });
@@ -86,9 +119,8 @@ void MonitorWindow::StopTimers() {
 }
 
 void MonitorWindow::OnTopTick() {
-  // raise() restacks only; activating would take the keyboard focus from the trader.
-  raise();
-  SendQueuedRequests();
+  // Activating would take the keyboard focus from the trader.
+  onTopRequest_->Send();
 }
 
 void MonitorWindow::SetLightColour(PairCode pair, int index, LightColour colour) {
@@ -117,6 +149,10 @@ void MonitorWindow::ShowStarted() {
 
 void MonitorWindow::StartRetryTimer(std::chrono::milliseconds pause) {
   retryTimer_->start(pause);
+}
+
+void MonitorWindow::SetWriteTime(PairCode pair, WriteTime written) {
+  Group(pair).SetWriteTime(written);
 }
 
 void MonitorWindow::closeEvent(QCloseEvent* event) {

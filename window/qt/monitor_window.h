@@ -3,16 +3,19 @@
 #include <QWidget>
 #include <array>
 #include <chrono>
+#include <memory>
 
 #include "core/monitor_cycle.h"
 #include "core/monitor_view.h"
 #include "window/layout.h"
 #include "window/qt/pair_group_box.h"
 
-class QLabel;
 class QTimer;
 
 namespace kestrova::qt {
+
+class OnTopRequest;
+class ProfitLabel;
 
 // frmMain: the profit line above each pair's lights, kept above all other windows. It
 // carries out the monitor cycle's view operations; the cycle holds all the state.
@@ -23,6 +26,7 @@ class MonitorWindow : public QWidget, public MonitorView {
   // tmrCheckStatus ticks every `pollInterval`: the monitor cycle's kPollInterval, or a shorter
   // one in test programs that need many polls in a short run.
   explicit MonitorWindow(std::chrono::milliseconds pollInterval = kPollInterval);
+  ~MonitorWindow() override;
 
   // The window's load event, before it is first shown: each poll tick runs the cycle's
   // CheckStatusTick from now on, each retry tick its RetryTick, and the start-up sequence runs.
@@ -39,6 +43,7 @@ class MonitorWindow : public QWidget, public MonitorView {
   void EnablePollTimer() override;
   void ShowStarted() override;
   void StartRetryTimer(std::chrono::milliseconds pause) override;
+  void SetWriteTime(PairCode pair, WriteTime written) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -46,11 +51,12 @@ class MonitorWindow : public QWidget, public MonitorView {
  private:
   PairGroupBox& Group(PairCode pair);
 
-  QLabel* lblProfit;
+  ProfitLabel* lblProfit;
   std::array<PairGroupBox*, kPairs.size()> pairGroups_;  // by the pair's index in kPairs
   QTimer* tmrCheckStatus;
   QTimer* tmrOnTop;
   QTimer* retryTimer_;
+  std::unique_ptr<OnTopRequest> onTopRequest_;
 };
 
 }  // namespace kestrova::qt

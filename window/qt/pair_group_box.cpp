@@ -1,7 +1,10 @@
 #include "window/qt/pair_group_box.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QString>
+#include <QToolTip>
+#include <chrono>
 
 #include "window/qt/qt_text.h"
 #include "window/qt/twips.h"
@@ -14,28 +17,53 @@ Qt::Alignment LabelAlignment(layout::Alignment alignment) {
   return horizontal | Qt::AlignVCenter;
 }
 
+void SetUpLabel(const layout::LabelRow& row, QLabel& label) {
+  label.setText(ToQString(row.text));
+  label.setObjectName(ToQString(row.name));
+  label.setGeometry(ToDips(row.box));
+  label.setAlignment(LabelAlignment(row.alignment));
+  label.setAutoFillBackground(false);
+  label.setAttribute(Qt::WA_TranslucentBackground);
+}
+
 QLabel* MakeLabel(const layout::LabelRow& row, QWidget* parent) {
-  auto* label = new QLabel(ToQString(row.text), parent);
-  label->setObjectName(ToQString(row.name));
-  label->setGeometry(ToDips(row.box));
-  label->setAlignment(LabelAlignment(row.alignment));
-  label->setAutoFillBackground(false);
-  label->setAttribute(Qt::WA_TranslucentBackground);
+  auto* label = new QLabel(parent);
+  SetUpLabel(row, *label);
   return label;
 }
 
 PairGroupBox::PairGroupBox(const layout::PairGroupRow& row, QWidget* parent)
-    : QGroupBox(ToQString(PairName(row.pair)), parent) {
+    : QGroupBox(ToQString(PairName(row.pair)), parent), pair_(row.pair) {
   setObjectName(ToQString(row.name));
   setGeometry(ToDips(row.box));
   for (std::size_t index = 0; index < lights_.size(); ++index) {
     const layout::LabelRow& letter = row.letters[index];
-    lights_[index] = new LightWidget(row.lights[index], PairName(row.pair), letter.text, this);
+    lights_[index] = new LightWidget(
+        row.lights[index], PairName(row.pair), letter.text, [this] { return AgeDescription(); },
+        this);
     lights_[index]->setObjectName(
         QStringLiteral("%1(%2)").arg(ToQString(row.lightName)).arg(index));
   }
   // Created after the lights, so each letter lies over its light.
   for (const layout::LabelRow& letter : row.letters) MakeLabel(letter, this);
+}
+
+QString PairGroupBox::AgeDescription() const {
+  if (!written_) return {};
+  return QString::fromStdString(
+      DescribeWriteTime(PairOf(pair_).statusFileName, *written_, std::chrono::system_clock::now()));
+}
+
+bool PairGroupBox::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QGroupBox::event(event);
+  const QString age = AgeDescription();
+  if (age.isEmpty()) {
+    event->ignore();
+  } else {
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), age, this);
+    event->accept();
+  }
+  return true;
 }
 
 }  // namespace kestrova::qt

@@ -2,9 +2,11 @@
 
 #include <QGroupBox>
 #include <array>
+#include <optional>
 
 #include "core/light_colour.h"
 #include "core/monitor_view.h"
+#include "core/write_time.h"
 #include "window/layout.h"
 #include "window/qt/light_widget.h"
 
@@ -12,7 +14,8 @@ class QLabel;
 
 namespace kestrova::qt {
 
-// The group box of one pair: its five lights, each with its letter drawn over it.
+// The group box of one pair: its five lights, each with its letter drawn over it. Once the
+// last-write time of the pair's status file is known, the group's tooltip tells its age.
 class PairGroupBox : public QGroupBox {
   Q_OBJECT
 
@@ -21,14 +24,27 @@ class PairGroupBox : public QGroupBox {
 
   LightWidget& Light(int index) { return *lights_.at(static_cast<std::size_t>(index)); }
 
+  void SetWriteTime(WriteTime written) { written_ = written; }
+  // Such as "StatusEURUSD.csv written 14:02:11, 3 min ago", as of now; empty before any write
+  // time is known.
+  QString AgeDescription() const;
+
+ protected:
+  bool event(QEvent* event) override;
+
  private:
+  PairCode pair_;
   std::array<LightWidget*, kLightsPerPair> lights_{};
+  std::optional<WriteTime> written_;
 };
 
 // Qt's alignment flags for a label of the layout.
 Qt::Alignment LabelAlignment(layout::Alignment alignment);
 
-// A label of the layout: its box, text and alignment, on a transparent background.
+// Gives `label` the layout row's name, box, text and alignment, on a transparent background.
+void SetUpLabel(const layout::LabelRow& row, QLabel& label);
+
+// A label of the layout, set up by SetUpLabel.
 QLabel* MakeLabel(const layout::LabelRow& row, QWidget* parent);
 
 }  // namespace kestrova::qt

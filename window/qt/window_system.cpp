@@ -3,7 +3,6 @@
 #include <xcb/xcb.h>
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QtGlobal>
 
 namespace kestrova::qt {
@@ -15,12 +14,19 @@ void ChooseWindowSystem() {
   if (chosen.isEmpty() || chosen.contains("wayland")) qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-void SendQueuedRequests() {
-  // Only X queues this way; other platforms have nothing to send. The offscreen platform of the
-  // tests answers as X but has no connection.
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-  if (connection != nullptr) xcb_flush(connection);
+std::optional<std::string> DisplayProblem() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  // Qt's own choice, without one, is X unless a Wayland display is there.
+  const bool onX = platform.startsWith("xcb") ||
+                   (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+  if (!onX) return std::nullopt;
+  const QByteArray display = qgetenv("DISPLAY");
+  if (display.isEmpty()) return "cannot open the display: DISPLAY is not set";
+  xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+  const bool opened = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  if (opened) return std::nullopt;
+  return "cannot open the display " + display.toStdString();
 }
 
 }  // namespace kestrova::qt

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The long run of the desktops' window managers: installs the desktops set (kwin and mutter),
+# builds the Linux program in build-desktops/ and runs the keep-on-top case under kwin and under
+# mutter side by side (openbox's and xfwm4's are in scripts/test-native.sh). Ends with
+# "desktops: N passed, M failed".
+set -uo pipefail
+cd "$(dirname "$0")/.." || exit 1
+readonly kWindowManagers=(kwin mutter)
+
+if ! scripts/install-deps.sh desktops; then
+  echo "desktops: 0 passed, 1 failed (the packages)"
+  exit 1
+fi
+if ! { cmake -S . -B build-desktops -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+  cmake --build build-desktops --target kestrova; }; then
+  echo "desktops: 0 passed, 1 failed (the build)"
+  exit 1
+fi
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+
+export KESTROVA_BIN=$PWD/build-desktops/app/kestrova
+pids=()
+for wm in "${kWindowManagers[@]}"; do
+  timeout 180 bash tests/e2e_qt/keep_on_top.sh "$wm" >"$logs/$wm.log" 2>&1 &
+  pids+=($!)
+done
+passed=0 failed=0
+for i in "${!kWindowManagers[@]}"; do
+  wm=${kWindowManagers[i]}
+  if wait "${pids[i]}"; then
+    passed=$((passed + 1))
+    echo "desktops: keep_on_top $wm passed"
+    grep "^$wm:" "$logs/$wm.log"
+  else
+    failed=$((failed + 1))
+    echo "desktops: keep_on_top $wm FAILED"
+    cat "$logs/$wm.log"
+  fi
+done
+echo "desktops: $passed passed, $failed failed"
+[ "$failed" = 0 ]

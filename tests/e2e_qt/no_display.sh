@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Without a display to open, the program says so on standard error and ends with status 1,
+# rather than Qt's abort.
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../lib/harness.sh
+source "$(dirname "$0")/../lib/harness.sh"
+: "${KESTROVA_BIN:?KESTROVA_BIN must name the built kestrova program}"
+
+session_dir=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-qt-nodisplay.XXXXXX")
+trap 'rm -rf "$session_dir"' EXIT
+# An X display number that no server has: its socket is not there.
+unused=4242
+while [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
+
+# Each case: DISPLAY ("-" for unset), then what the program says.
+cases=(
+  "-|kestrova: cannot open the display: DISPLAY is not set"
+  ":$unused|kestrova: cannot open the display :$unused"
+)
+for case in "${cases[@]}"; do
+  IFS='|' read -r display expected <<<"$case"
+  environment=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u DISPLAY)
+  [ "$display" = - ] || environment+=("DISPLAY=$display")
+  status=0
+  out="$session_dir/out" err="$session_dir/err"
+  HOME="$session_dir" "${environment[@]}" "$KESTROVA_BIN" >"$out" 2>"$err" || status=$?
+  [ "$status" = 1 ] || fail "DISPLAY $display: exit status $status, not 1"
+  [ "$(cat "$err")" = "$expected" ] || fail "DISPLAY $display: standard error holds: $(cat "$err")"
+  [ ! -s "$out" ] || fail "DISPLAY $display: standard output holds: $(cat "$out")"
+  pass "DISPLAY $display: $expected"
+done
+echo "no_display: passed"
