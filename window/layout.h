@@ -122,6 +122,11 @@ inline constexpr TimerRow kOnTopTimer{"tmrOnTop", std::chrono::milliseconds(100)
 
 inline constexpr Look kLook{8, 75, 0x000000, 15};
 
+// The smallest font of the profit line, in points: a text wider than the label's box is drawn
+// in the largest font from kLook.letterPointSize down to this one in which it fits, and one
+// that does not fit even in this one ends in an ellipsis.
+inline constexpr int kProfitFontFloor = 6;
+
 // The group of a pair.
 constexpr const PairGroupRow& PairGroup(PairCode pair) {
   return kPairGroups[PairIndex(pair)];

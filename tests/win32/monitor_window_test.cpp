@@ -78,7 +78,7 @@ std::vector<int> IconImageWidths(int resourceId) {
 class MonitorWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_.Create({});
+    window_.Create(SW_SHOWNORMAL, {});
     dpi_ = WindowDpi(window_.Window());
   }
 
@@ -176,11 +176,11 @@ TEST(MonitorWindowLifetimeTest, OnlyTheUserClosingTheWindowPostsQuit) {
   };
   {
     MonitorWindow window(::GetModuleHandleW(nullptr), 0);
-    window.Create({});
+    window.Create(SW_SHOWNORMAL, {});
   }
   EXPECT_FALSE(takeQuit());
   MonitorWindow window(::GetModuleHandleW(nullptr), 0);
-  window.Create({});
+  window.Create(SW_SHOWNORMAL, {});
   ::SendMessageW(window.Window(), WM_CLOSE, 0, 0);
   EXPECT_EQ(window.Window(), nullptr);
   EXPECT_TRUE(takeQuit());
@@ -217,7 +217,7 @@ TEST(FrameSizeTest, WindowMovedThroughSeveralDpisEndsAtTheLastOnesSize) {
                                     {96, 120, 144, 192, 144, 120, 96}};
   for (const std::vector<int>& path : paths) {
     MonitorWindow window(::GetModuleHandleW(nullptr), 0);
-    window.Create({});
+    window.Create(SW_SHOWNORMAL, {});
     const int start = WindowDpi(window.Window());
     MoveToDpi(window.Window(), start, path.front());
     for (std::size_t step = 1; step < path.size(); ++step) {
@@ -260,7 +260,7 @@ TEST(LabelBoxTest, GrowsAboutItsCentreToHoldOneLine) {
 // The icons are loaded again at each DPI, each from an image of its own size.
 TEST(MonitorWindowIconTest, IconsFollowTheDpi) {
   MonitorWindow window(::GetModuleHandleW(nullptr), kTestIconResourceId);
-  window.Create({});
+  window.Create(SW_SHOWNORMAL, {});
   const std::vector<int> images = IconImageWidths(kTestIconResourceId);
   int from = WindowDpi(window.Window());
   for (const int dpi : {96, 120, 144, 192}) {
@@ -278,16 +278,28 @@ TEST(MonitorWindowIconTest, IconsFollowTheDpi) {
   }
 }
 
-// A keep-on-top tick that is waiting when the refresh ends runs inside ProcessPendingEvents.
+// Whether `upper` lies above `lower` in the order of the desktop's windows.
+bool IsAbove(HWND upper, HWND lower) {
+  for (HWND below = ::GetWindow(upper, GW_HWNDNEXT); below != nullptr;
+       below = ::GetWindow(below, GW_HWNDNEXT)) {
+    if (below == lower) return true;
+  }
+  return false;
+}
+
+// A keep-on-top tick that is waiting when the refresh ends runs inside ProcessPendingEvents:
+// the window comes back above a rival made topmost after it.
 TEST_F(MonitorWindowTest, ProcessPendingEventsRunsAWaitingKeepOnTopTick) {
-  const auto isTopmost = [this] {
-    return (::GetWindowLongW(window_.Window(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-  };
-  EXPECT_FALSE(isTopmost());
+  const HWND rival = ::CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"rival", WS_POPUP, 0, 0, 10, 10,
+                                       nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(rival, nullptr);
+  EXPECT_TRUE(IsAbove(rival, window_.Window()));
   ::Sleep(static_cast<DWORD>(3 * layout::kOnTopTimer.interval.count()));
-  EXPECT_FALSE(isTopmost());
+  EXPECT_TRUE(IsAbove(rival, window_.Window()));
   window_.ProcessPendingEvents();
-  EXPECT_TRUE(isTopmost());
+  EXPECT_TRUE(IsAbove(window_.Window(), rival));
+  EXPECT_NE(::GetWindowLongW(window_.Window(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  ::DestroyWindow(rival);
 }
 
 }  // namespace
