@@ -1,16 +1,22 @@
 // frmMain under Wine, hidden, on the X display that the test script provides.
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/light_colour.h"
+#include "core/profit_text.h"
+#include "core/win32_text.h"
+#include "core/write_time.h"
 #include "window/layout.h"
 #include "window/win32/control_rows.h"
 #include "window/win32/dpi.h"
@@ -215,25 +221,41 @@ TEST(FrameSizeTest, WindowMovedThroughSeveralDpisEndsAtTheLastOnesSize) {
                                     {96, 192, 96},
                                     {120, 192, 144},
                                     {96, 120, 144, 192, 144, 120, 96}};
-  for (const std::vector<int>& path : paths) {
-    MonitorWindow window(::GetModuleHandleW(nullptr), 0);
-    window.Create(SW_SHOWNORMAL, {});
-    const int start = WindowDpi(window.Window());
-    MoveToDpi(window.Window(), start, path.front());
-    for (std::size_t step = 1; step < path.size(); ++step) {
-      MoveToDpi(window.Window(), path[step - 1], path[step]);
-    }
-    const int last = path.back();
-    const FrameMargins margins =
-        FrameMarginsForDpi(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, last);
-    std::string trace;
-    for (const int dpi : path) trace += std::to_string(dpi) + " ";
-    EXPECT_EQ(OuterSize(window.Window()), MainFrameSize(last, margins)) << trace;
+  for (const bool minimized : {false, true}) {
+    for (const std::vector<int>& path : paths) {
+      MonitorWindow window(::GetModuleHandleW(nullptr), 0);
+      window.Create(SW_SHOWNORMAL, {});
+      if (minimized) ::ShowWindow(window.Window(), SW_SHOWMINNOACTIVE);
+      const int start = WindowDpi(window.Window());
+      MoveToDpi(window.Window(), start, path.front());
+      for (std::size_t step = 1; step < path.size(); ++step) {
+        MoveToDpi(window.Window(), path[step - 1], path[step]);
+      }
+      const int last = path.back();
+      const FrameMargins margins =
+          FrameMarginsForDpi(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, last);
+      std::string trace = minimized ? "minimized: " : "";
+      for (const int dpi : path) trace += std::to_string(dpi) + " ";
 
-    SIZE answer{};
-    EXPECT_TRUE(::SendMessageW(window.Window(), WM_GETDPISCALEDSIZE, static_cast<WPARAM>(last),
-                               reinterpret_cast<LPARAM>(&answer)));
-    EXPECT_EQ((PixelSize{answer.cx, answer.cy}), MainFrameSize(last, margins)) << trace;
+      if (minimized) {
+        // The size it is restored at, and then has.
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        ASSERT_TRUE(::GetWindowPlacement(window.Window(), &placement));
+        const RECT& restored = placement.rcNormalPosition;
+        EXPECT_EQ((PixelSize{restored.right - restored.left, restored.bottom - restored.top}),
+                  MainFrameSize(last, margins))
+            << trace;
+        EXPECT_TRUE(::IsIconic(window.Window())) << trace;
+        ::ShowWindow(window.Window(), SW_RESTORE);
+      }
+      EXPECT_EQ(OuterSize(window.Window()), MainFrameSize(last, margins)) << trace;
+
+      SIZE answer{};
+      EXPECT_TRUE(::SendMessageW(window.Window(), WM_GETDPISCALEDSIZE, static_cast<WPARAM>(last),
+                                 reinterpret_cast<LPARAM>(&answer)));
+      EXPECT_EQ((PixelSize{answer.cx, answer.cy}), MainFrameSize(last, margins)) << trace;
+    }
   }
 }
 
@@ -300,6 +322,194 @@ TEST_F(MonitorWindowTest, ProcessPendingEventsRunsAWaitingKeepOnTopTick) {
   EXPECT_TRUE(IsAbove(window_.Window(), rival));
   EXPECT_NE(::GetWindowLongW(window_.Window(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
   ::DestroyWindow(rival);
+}
+
+// The work area of the monitor nearest to `window`.
+RECT WorkAreaOf(HWND window) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
+  return info.rcWork;
+}
+
+RECT FrameOf(HWND window) {
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  return frame;
+}
+
+// After the screens change, a window whose caption is on no work area comes back onto the
+// nearest one; a window the user can reach stays where it is, and other settings move nothing.
+TEST_F(MonitorWindowTest, ScreensChangedBringsBackOnlyAWindowNobodyCanReach) {
+  const RECT work = WorkAreaOf(window_.Window());
+  const RECT frame = FrameOf(window_.Window());
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  const struct {
+    const char* what;
+    POINT place;
+    UINT message;
+    WPARAM wParam;
+    bool comesBack;
+  } cases[] = {
+      {"off every screen, display changed",
+       {work.right + 2000, work.bottom + 2000},
+       WM_DISPLAYCHANGE,
+       32,
+       true},
+      {"off every screen, work area changed",
+       {work.left - 3 * width, work.top + 10},
+       WM_SETTINGCHANGE,
+       SPI_SETWORKAREA,
+       true},
+      {"off every screen, another setting changed",
+       {work.right + 2000, work.top + 10},
+       WM_SETTINGCHANGE,
+       SPI_SETDESKWALLPAPER,
+       false},
+      {"on screen, display changed", {work.left + 40, work.top + 30}, WM_DISPLAYCHANGE, 32, false},
+      {"caption's corner on screen",
+       {work.right - 20, work.bottom - 10},
+       WM_DISPLAYCHANGE,
+       32,
+       false},
+  };
+  for (const auto& test : cases) {
+    ::MoveWindow(window_.Window(), test.place.x, test.place.y, width, height, FALSE);
+    ::SendMessageW(window_.Window(), test.message, test.wParam, 0);
+    const RECT after = FrameOf(window_.Window());
+    EXPECT_EQ(after.right - after.left, width) << test.what;
+    EXPECT_EQ(after.bottom - after.top, height) << test.what;
+    if (test.comesBack) {
+      EXPECT_GE(after.left, work.left) << test.what;
+      EXPECT_GE(after.top, work.top) << test.what;
+      EXPECT_LE(after.right, work.right) << test.what;
+      EXPECT_LE(after.bottom, work.bottom) << test.what;
+    } else {
+      EXPECT_EQ(after.left, test.place.x) << test.what;
+      EXPECT_EQ(after.top, test.place.y) << test.what;
+    }
+  }
+}
+
+// The tooltip of the window: owned by it, of the common controls' tooltip class.
+HWND TooltipOf(HWND window) {
+  for (HWND found = ::FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); found != nullptr;
+       found = ::FindWindowExW(nullptr, found, TOOLTIPS_CLASSW, nullptr)) {
+    if (::GetWindow(found, GW_OWNER) == window) return found;
+  }
+  return nullptr;
+}
+
+// What the window answers when the tooltip of `pair` is about to show.
+std::wstring TooltipText(HWND window, HWND tooltip, PairCode pair) {
+  NMTTDISPINFOW info{};
+  info.hdr.hwndFrom = tooltip;
+  info.hdr.idFrom = PairIndex(pair);
+  info.hdr.code = TTN_GETDISPINFOW;
+  ::SendMessageW(window, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+  return info.lpszText != nullptr && info.lpszText != LPSTR_TEXTCALLBACKW ? info.lpszText : L"";
+}
+
+TEST_F(MonitorWindowTest, EachPairsGroupBoxTellsTheAgeOfItsStatusFile) {
+  const HWND tooltip = TooltipOf(window_.Window());
+  ASSERT_NE(tooltip, nullptr);
+  ASSERT_EQ(::SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), static_cast<LRESULT>(kPairs.size()));
+  for (const layout::PairGroupRow& group : layout::kPairGroups) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    ASSERT_TRUE(::SendMessageW(tooltip, TTM_ENUMTOOLSW, PairIndex(group.pair),
+                               reinterpret_cast<LPARAM>(&tool)));
+    EXPECT_EQ(tool.hwnd, window_.Window());
+    EXPECT_EQ(tool.uId, PairIndex(group.pair));
+    const PixelRect box = ToPixels(group.box, dpi_);
+    EXPECT_EQ(tool.rect.left, box.left) << group.name;
+    EXPECT_EQ(tool.rect.top, box.top) << group.name;
+    EXPECT_EQ(tool.rect.right, box.right) << group.name;
+    EXPECT_EQ(tool.rect.bottom, box.bottom) << group.name;
+    EXPECT_EQ(TooltipText(window_.Window(), tooltip, group.pair), L"") << "before any write time";
+  }
+
+  const WriteTime written = std::chrono::system_clock::now() - std::chrono::minutes(3);
+  window_.SetWriteTime(PairCode::GBP, written);
+  const WriteTime before = std::chrono::system_clock::now();
+  const std::wstring text = TooltipText(window_.Window(), tooltip, PairCode::GBP);
+  const WriteTime after = std::chrono::system_clock::now();
+  // The age as it was when the tooltip asked, between the two readings of the clock.
+  EXPECT_TRUE(text == WideFromUtf8(DescribeWriteTime("StatusGBPUSD.csv", written, before)) ||
+              text == WideFromUtf8(DescribeWriteTime("StatusGBPUSD.csv", written, after)))
+      << Utf8FromWide(text);
+  EXPECT_EQ(TooltipText(window_.Window(), tooltip, PairCode::EUR), L"");
+}
+
+// How a profit line is drawn: in the label's own font, in a smaller one in which it fits, in
+// the floor's with an ellipsis, or either of the last two, as the font's widths decide.
+enum class ProfitDrawn { Normal, Smaller, Ellipsis, SmallerOrEllipsis };
+
+// The profit line's font and how wide its text is in it.
+struct ProfitLook {
+  LONG fontHeight;
+  int textWidth;
+  int boxWidth;
+};
+
+TEST_F(MonitorWindowTest, ProfitTextIsNeverCutSilently) {
+  const LONG normal = MessageFont(layout::kLook.letterPointSize, dpi_).lfHeight;
+  const LONG floor = MessageFont(layout::kProfitFontFloor, dpi_).lfHeight;
+  const auto look = [this] {
+    const HWND label = ProfitLabel();
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0));
+    LOGFONTW logical{};
+    ::GetObjectW(font, sizeof logical, &logical);
+    const HDC dc = ::GetDC(label);
+    const HGDIOBJ previous = ::SelectObject(dc, font);
+    const std::wstring text = TextOf(label);
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(label, dc);
+    RECT client{};
+    ::GetClientRect(label, &client);
+    return ProfitLook{logical.lfHeight, extent.cx, client.right};
+  };
+  EXPECT_NE(::GetWindowLongW(ProfitLabel(), GWL_STYLE) & SS_ENDELLIPSIS, 0);
+
+  using enum ProfitDrawn;
+  const struct {
+    double profit;
+    ProfitDrawn drawn;
+  } cases[] = {{0, Normal},      {-12345678, Normal},       {1e12, Smaller},
+               {-1e13, Smaller}, {1e15, SmallerOrEllipsis}, {-1e15, SmallerOrEllipsis},
+               {1e30, Ellipsis}, {-1e40, Ellipsis},         {-12345678, Normal}};
+  for (const auto& test : cases) {
+    window_.SetProfitText(ProfitLine(test.profit));
+    window_.RepaintProfit();
+    const ProfitLook drawn = look();
+    const std::string what =
+        ProfitLine(test.profit) + ": font " + std::to_string(drawn.fontHeight) + ", " +
+        std::to_string(drawn.textWidth) + " of " + std::to_string(drawn.boxWidth) + " px";
+    // Never cut: it fits, or it is in the smallest font and the label ends it in an ellipsis.
+    EXPECT_TRUE(drawn.textWidth <= drawn.boxWidth || drawn.fontHeight == floor) << what;
+    EXPECT_GE(drawn.fontHeight, normal) << what;  // heights are negative
+    EXPECT_LE(drawn.fontHeight, floor) << what;
+    switch (test.drawn) {
+      case Normal:
+        EXPECT_EQ(drawn.fontHeight, normal) << what;
+        EXPECT_LE(drawn.textWidth, drawn.boxWidth) << what;
+        break;
+      case Smaller:
+        EXPECT_GT(drawn.fontHeight, normal) << what;
+        EXPECT_LE(drawn.textWidth, drawn.boxWidth) << what;
+        break;
+      case Ellipsis:
+        EXPECT_EQ(drawn.fontHeight, floor) << what;
+        EXPECT_GT(drawn.textWidth, drawn.boxWidth) << what;
+        break;
+      case SmallerOrEllipsis:
+        EXPECT_GT(drawn.fontHeight, normal) << what;
+        break;
+    }
+  }
 }
 
 }  // namespace
