@@ -11,7 +11,7 @@ add_executable(kestrova WIN32 ${CMAKE_CURRENT_LIST_DIR}/main.cpp
                               ${CMAKE_CURRENT_BINARY_DIR}/kestrova.rc)
 target_include_directories(kestrova PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(kestrova PRIVATE kestrova_window_win32)
-target_link_options(kestrova PRIVATE -municode)
+target_link_options(kestrova PRIVATE -municode ${kestrova_pe_link_options})
 set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/kestrova.rc APPEND PROPERTY OBJECT_DEPENDS
              ${CMAKE_CURRENT_LIST_DIR}/kestrova.ico ${KESTROVA_MANIFEST})
 install(TARGETS kestrova RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
