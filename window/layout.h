@@ -78,6 +78,9 @@ struct Look {
   int roundedCornerTwips;    // corner radius of the rounded-square light
   LightColour lightOutline;  // thin outline around every light
   int lightOutlineTwips;
+  // A profit line too wide for its box is drawn smaller, down to this size, and beyond it cut
+  // short with an ellipsis (FitText, window/text_fit.h); never cut off at the box's edges.
+  int profitFloorPointSize;
 };
 
 inline constexpr WindowRow kMainWindow{"frmMain", "MT4 - Kestrova", 5250, 1230};
@@ -120,12 +123,7 @@ inline constexpr std::array<PairGroupRow, kPairs.size()> kPairGroups{{
 inline constexpr TimerRow kCheckStatusTimer{"tmrCheckStatus", kPollInterval, false};
 inline constexpr TimerRow kOnTopTimer{"tmrOnTop", std::chrono::milliseconds(100), true};
 
-inline constexpr Look kLook{8, 75, 0x000000, 15};
-
-// The smallest font of the profit line, in points: a text wider than the label's box is drawn
-// in the largest font from kLook.letterPointSize down to this one in which it fits, and one
-// that does not fit even in this one ends in an ellipsis.
-inline constexpr int kProfitFontFloor = 6;
+inline constexpr Look kLook{8, 75, 0x000000, 15, 6};
 
 // The group of a pair.
 constexpr const PairGroupRow& PairGroup(PairCode pair) {

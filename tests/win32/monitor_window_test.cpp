@@ -455,7 +455,7 @@ struct ProfitLook {
 
 TEST_F(MonitorWindowTest, ProfitTextIsNeverCutSilently) {
   const LONG normal = MessageFont(layout::kLook.letterPointSize, dpi_).lfHeight;
-  const LONG floor = MessageFont(layout::kProfitFontFloor, dpi_).lfHeight;
+  const LONG floor = MessageFont(layout::kLook.profitFloorPointSize, dpi_).lfHeight;
   const auto look = [this] {
     const HWND label = ProfitLabel();
     const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0));

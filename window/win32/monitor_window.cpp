@@ -303,7 +303,7 @@ void MonitorWindow::FitProfitFont() {
   const HDC dc = ::GetDC(label);
   const LOGFONTW fitting = [&] {
     try {
-      return FittingFont(dc, wanted, ::MulDiv(layout::kProfitFontFloor, dpi_, 72), text,
+      return FittingFont(dc, wanted, ::MulDiv(layout::kLook.profitFloorPointSize, dpi_, 72), text,
                          controlBoxes_[kProfitLabelRow].Width());
     } catch (...) {
       ::ReleaseDC(label, dc);
@@ -314,9 +314,8 @@ void MonitorWindow::FitProfitFont() {
 
   LOGFONTW current{};
   if (profitFont_ != nullptr && ::GetObjectW(profitFont_, sizeof current, &current) != 0 &&
-      current.lfHeight == fitting.lfHeight && current.lfHeight != 0 &&
-      std::wstring_view(current.lfFaceName) == fitting.lfFaceName) {
-    return;
+      current.lfHeight == fitting.lfHeight) {
+    return;  // already in it
   }
   const HFONT font = ::CreateFontIndirectW(&fitting);
   if (font == nullptr) throw std::runtime_error("the profit line's font cannot be made");
