@@ -3,6 +3,7 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "core/win32_text.h"
 #include "core/write_time.h"
 #include "window/layout.h"
+#include "window/light_name.h"
 #include "window/win32/control_rows.h"
 #include "window/win32/dpi.h"
 #include "window/win32/frame_size.h"
@@ -510,6 +513,82 @@ TEST_F(MonitorWindowTest, ProfitTextIsNeverCutSilently) {
         break;
     }
   }
+}
+
+BOOL CALLBACK AddLightControl(HWND child, LPARAM lights) {
+  wchar_t className[16] = {};
+  ::GetClassNameW(child, className, 16);
+  if (std::wstring_view(className) == L"Static" &&
+      (::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW) {
+    reinterpret_cast<std::vector<HWND>*>(lights)->push_back(child);
+  }
+  return TRUE;
+}
+
+// What assistive technology reads of a control: its MSAA name and description.
+struct Accessible {
+  std::wstring name;
+  std::wstring description;
+};
+
+Accessible ReadAccessible(HWND control) {
+  IAccessible* accessible = nullptr;
+  if (FAILED(::AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_IAccessible,
+                                          reinterpret_cast<void**>(&accessible)))) {
+    return {L"(no accessible object)", {}};
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  const auto read = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*getter)(VARIANT, BSTR*)) {
+    BSTR text = nullptr;
+    if ((accessible->*getter)(self, &text) != S_OK || text == nullptr) return std::wstring();
+    std::wstring copy(text, ::SysStringLen(text));
+    ::SysFreeString(text);
+    return copy;
+  };
+  Accessible result{read(&IAccessible::get_accName), read(&IAccessible::get_accDescription)};
+  accessible->Release();
+  return result;
+}
+
+// Each light is a control of its own, in the order of the light rows, named by its pair,
+// letter and colour and described by the age of its pair's status file once that is known.
+TEST_F(MonitorWindowTest, EachLightIsNamedAndDescribedForAssistiveTechnology) {
+  ASSERT_TRUE(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  std::vector<HWND> lights;
+  ::EnumChildWindows(window_.Window(), &AddLightControl, reinterpret_cast<LPARAM>(&lights));
+  ASSERT_EQ(lights.size(), LightRows().size());
+
+  window_.SetLightColour(PairCode::GBP, 2, kRed);
+  window_.SetLightColour(PairCode::EUR, 4, kGreen);
+  const WriteTime written = std::chrono::system_clock::now() - std::chrono::seconds(75);
+  window_.SetWriteTime(PairCode::EUR, written);
+  const WriteTime before = std::chrono::system_clock::now();
+  std::vector<Accessible> read;
+  for (const HWND light : lights) read.push_back(ReadAccessible(light));
+  const WriteTime after = std::chrono::system_clock::now();
+
+  for (std::size_t row = 0; row < lights.size(); ++row) {
+    const LightRow& light = LightRows()[row];
+    const bool changed = (light.pair == PairCode::GBP && light.index == 2) ||
+                         (light.pair == PairCode::EUR && light.index == 4);
+    const LightColour colour =
+        changed ? (light.pair == PairCode::GBP ? kRed : kGreen) : kInitialLightColour;
+    const std::string_view letter = layout::PairGroup(light.pair).letters[light.index].text;
+    EXPECT_EQ(read[row].name,
+              WideFromUtf8(layout::LightName(PairName(light.pair), letter, colour)));
+
+    std::vector<std::wstring> ages{L""};
+    if (light.pair == PairCode::EUR) {
+      ages = {WideFromUtf8(DescribeWriteTime("StatusEURUSD.csv", written, before)),
+              WideFromUtf8(DescribeWriteTime("StatusEURUSD.csv", written, after))};
+    }
+    EXPECT_NE(std::find(ages.begin(), ages.end(), read[row].description), ages.end())
+        << PairName(light.pair) << " " << letter << ": " << Utf8FromWide(read[row].description);
+  }
+  ::CoUninitialize();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "window/win32/monitor_program.h"
 
+#include <objbase.h>
+
 #include <exception>
 #include <memory>
 #include <string>
@@ -11,7 +13,26 @@
 
 namespace kestrova::win32 {
 
+namespace {
+
+// COM on the window's thread, for the accessible objects that other processes read.
+class ComApartment {
+ public:
+  ComApartment() : initialized_(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ~ComApartment() {
+    if (initialized_) ::CoUninitialize();
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  bool initialized_;
+};
+
+}  // namespace
+
 int RunMonitorProgram(HINSTANCE instance, int showCommand, int iconResourceId) {
+  const ComApartment com;
   try {
     const std::unique_ptr<Platform> platform = MakeSystemPlatform();
     MonitorWindow frmMain(instance, iconResourceId);

@@ -18,6 +18,7 @@
 #include "window/placement.h"
 #include "window/win32/dpi.h"
 #include "window/win32/fitting_font.h"
+#include "window/win32/light_accessible.h"
 #include "window/win32/light_painter.h"
 
 namespace kestrova::win32 {
@@ -212,9 +213,13 @@ void MonitorWindow::CreateLights() {
   // paints; without SS_NOTIFY the mouse passes through them to the window and its tooltips.
   const auto& rows = LightRows();
   for (std::size_t row = 0; row < rows.size(); ++row) {
-    lightControls_[row] =
+    const HWND light =
         CreateChild(L"STATIC", LightText(rows[row], lightColours_[row]), SS_OWNERDRAW, Window(),
                     kFirstLightId + static_cast<int>(row), instance_);
+    ::SetWindowLongPtrW(light, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    staticProcedure_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+        light, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MonitorWindow::LightProcedure)));
+    lightControls_[row] = light;
   }
 }
 
@@ -515,14 +520,36 @@ LRESULT MonitorWindow::Notify(const NMHDR& header) {
     return 0;
   }
   // Worked out when the tooltip is about to show, so that the age is the age at that moment.
-  const std::optional<WriteTime>& written = writeTimes_[header.idFrom];
-  tooltipText_ = written
-                     ? WideFromUtf8(DescribeWriteTime(kPairs[header.idFrom].statusFileName,
-                                                      *written, std::chrono::system_clock::now()))
-                     : std::wstring();
+  tooltipText_ = WriteTimeText(kPairs[header.idFrom].code);
   auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
   info.lpszText = tooltipText_.data();
   return 0;
+}
+
+std::wstring MonitorWindow::WriteTimeText(PairCode pair) const {
+  const std::optional<WriteTime>& written = writeTimes_[PairIndex(pair)];
+  if (!written) return {};
+  return WideFromUtf8(
+      DescribeWriteTime(PairOf(pair).statusFileName, *written, std::chrono::system_clock::now()));
+}
+
+LRESULT CALLBACK MonitorWindow::LightProcedure(HWND light, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
+  const auto* self =
+      reinterpret_cast<const MonitorWindow*>(::GetWindowLongPtrW(light, GWLP_USERDATA));
+  if (message == WM_GETOBJECT) {
+    const PairCode pair =
+        LightRows()[static_cast<std::size_t>(::GetDlgCtrlID(light) - kFirstLightId)].pair;
+    // Read perhaps after the window is gone, as long as a reader holds the object: the window
+    // is found again through its control, while the control lasts.
+    const LRESULT object = LightAccessibleObject(light, wParam, lParam, [light, pair] {
+      if (!::IsWindow(light)) return std::wstring();
+      return reinterpret_cast<const MonitorWindow*>(::GetWindowLongPtrW(light, GWLP_USERDATA))
+          ->WriteTimeText(pair);
+    });
+    if (object != 0) return object;
+  }
+  return ::CallWindowProcW(self->staticProcedure_, light, message, wParam, lParam);
 }
 
 LRESULT MonitorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -21,8 +21,8 @@ namespace kestrova::win32 {
 // the monitor's view.
 //
 // Each light is also a control of its own that paints nothing (the window paints the light
-// beneath it), named for assistive technology as "EUR/USD V5: red". Each pair's group box
-// shows a tooltip with the age of the pair's status file.
+// beneath it), named for assistive technology as "EUR/USD V5: red" and described with the age
+// of its pair's status file. Each pair's group box shows that age as its tooltip.
 class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView {
  public:
   struct Handlers {
@@ -85,6 +85,12 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   void Redraw(const PixelRect& box, UINT flags) const;
   LRESULT ColourStatic(HDC dc, HWND control) const;
   LRESULT Notify(const NMHDR& header);
+  // The age of the pair's status file, such as "StatusEURUSD.csv written 14:02:11, 3 min ago",
+  // now; empty before its write time is known.
+  std::wstring WriteTimeText(PairCode pair) const;
+  // The window procedure of the lights' controls: the control's own, with their accessible
+  // objects.
+  static LRESULT CALLBACK LightProcedure(HWND light, UINT message, WPARAM wParam, LPARAM lParam);
   void Fail(const std::string& message);
 
   HINSTANCE instance_;
@@ -97,6 +103,7 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   std::array<HWND, kControlCount> controls_{};
   std::array<PixelRect, kControlCount> controlBoxes_{};  // as placed, in pixels
   std::array<HWND, kLightCount> lightControls_{};        // by the rows of LightRows()
+  WNDPROC staticProcedure_ = nullptr;                    // the lights' controls' own
   std::array<HICON, 2> icons_{};                         // big and small, for the current DPI
   std::array<LightColour, kLightCount> lightColours_{};
   HWND tooltip_ = nullptr;

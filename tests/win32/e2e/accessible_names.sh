@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader hears of kestrova.exe's lights, read from another process through MSAA
 # (AccessibleObjectFromWindow, get_accName): each light named by its pair, letter and colour,
-# all light yellow before the first poll, and the signals' colours after it.
+# all light yellow before the first poll, and the signals' colours after it. What it reads of
+# each light, its description (the age of its status file) too, is printed at the end.
 # shellcheck source=tests/win32/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 start_desktop

@@ -5,7 +5,7 @@
 #   exe_check.sh KESTROVA_EXE KESTROVA_CHECK_EXE
 set -euo pipefail
 objdump=${OBJDUMP:-i686-w64-mingw32-objdump}
-system_dlls='^(kernel32|user32|gdi32|comctl32|advapi32|shell32|ole32|msvcrt|ws2_32|uxtheme)\.dll$'
+system_dlls='^(kernel32|user32|gdi32|comctl32|advapi32|shell32|ole32|oleaut32|oleacc|msvcrt|ws2_32|uxtheme)\.dll$'
 status=0
 
 check() {  # check EXE EXPECTED_FILE_TYPE
