@@ -1,7 +1,8 @@
 // Test-only: how a writer can replace a status file while the monitor holds it open, as the
 // monitor opens it (read access, sharing read, write and delete). For each way of replacing,
-// prints whether the call succeeded with its error code, and the status file's content while
-// it is held and after it is closed ("(none)" when there is no file).
+// prints whether the call succeeded with its error code, what the name gives while the reader
+// holds the old file, what the reader's handle reads, and what the name gives once the reader
+// has closed it ("(none, error N)" when there is no file).
 //   replace_beside_reader.exe FOLDER
 // Run under Wine it tells what Wine does; the README gives the advice for Windows.
 
@@ -31,16 +32,29 @@ void Write(const std::wstring& path, const char* content) {
   ::CloseHandle(file);
 }
 
-std::string Read(const std::wstring& path) {
-  const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return "(none, error " + std::to_string(::GetLastError()) + ")";
+// As the monitor opens a status file.
+HANDLE OpenAsTheMonitor(const std::wstring& path) {
+  return ::CreateFileW(path.c_str(), GENERIC_READ,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+}
+
+std::string ReadFrom(HANDLE file) {
   char content[64] = {};
   DWORD read = 0;
-  ::ReadFile(file, content, sizeof content - 1, &read, nullptr);
-  ::CloseHandle(file);
+  ::SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+  if (!::ReadFile(file, content, sizeof content - 1, &read, nullptr)) {
+    return "(error " + std::to_string(::GetLastError()) + ")";
+  }
   return std::string(content, read);
+}
+
+std::string Read(const std::wstring& path) {
+  const HANDLE file = OpenAsTheMonitor(path);
+  if (file == INVALID_HANDLE_VALUE) return "(none, error " + std::to_string(::GetLastError()) + ")";
+  const std::string content = ReadFrom(file);
+  ::CloseHandle(file);
+  return content;
 }
 
 // The rename of the open replacement over the status file with POSIX semantics: the name
@@ -60,6 +74,27 @@ BOOL PosixRename(const std::wstring& status, const std::wstring& replacement) {
   std::wmemcpy(info->FileName, status.c_str(), status.size());
   const BOOL renamed = ::SetFileInformationByHandle(file, kFileRenameInfoEx, info,
                                                     static_cast<DWORD>(buffer.size()));
+  const DWORD error = ::GetLastError();
+  ::CloseHandle(file);
+  ::SetLastError(error);
+  return renamed;
+}
+
+// The same rename without POSIX semantics: what Windows before 10 1607 offers.
+BOOL PlainRename(const std::wstring& status, const std::wstring& replacement) {
+  const HANDLE file =
+      ::CreateFileW(replacement.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return FALSE;
+  const std::size_t nameBytes = status.size() * sizeof(wchar_t);
+  std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+  auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  info->ReplaceIfExists = TRUE;
+  info->RootDirectory = nullptr;
+  info->FileNameLength = static_cast<DWORD>(nameBytes);
+  std::wmemcpy(info->FileName, status.c_str(), status.size());
+  const BOOL renamed =
+      ::SetFileInformationByHandle(file, FileRenameInfo, info, static_cast<DWORD>(buffer.size()));
   const DWORD error = ::GetLastError();
   ::CloseHandle(file);
   ::SetLastError(error);
@@ -89,20 +124,21 @@ int wmain(int argc, wchar_t* argv[]) {
     Replace replace;
   } ways[] = {{"SetFileInformationByHandle(FileRenameInfoEx, REPLACE_IF_EXISTS | POSIX_SEMANTICS)",
                &PosixRename},
+              {"SetFileInformationByHandle(FileRenameInfo, ReplaceIfExists)", &PlainRename},
               {"MoveFileExW(MOVEFILE_REPLACE_EXISTING)", &MoveReplacing},
               {"ReplaceFileW", &Replacing}};
   for (const auto& way : ways) {
     Write(status, "old");
     Write(replacement, "new");
-    const HANDLE held = ::CreateFileW(
-        status.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    const HANDLE held = OpenAsTheMonitor(status);
     const BOOL done = way.replace(status, replacement);
     const DWORD error = done ? 0 : ::GetLastError();
     const std::string whileHeld = Read(status);
+    const std::string heldReads = ReadFrom(held);
     ::CloseHandle(held);
-    std::printf("%s: %s (error %lu); while held: %s; after: %s\n", way.name,
-                done ? "succeeded" : "failed", error, whileHeld.c_str(), Read(status).c_str());
+    std::printf("%s: %s (error %lu); while held: %s; the held handle reads: %s; after: %s\n",
+                way.name, done ? "succeeded" : "failed", error, whileHeld.c_str(),
+                heldReads.c_str(), Read(status).c_str());
     ::DeleteFileW(status.c_str());
     ::DeleteFileW(replacement.c_str());
   }
