@@ -6,25 +6,21 @@
 namespace kestrova::win32 {
 namespace {
 
+// How wide `text` is in `wanted` on `dc`, in pixels.
 int WidthInFont(HDC dc, const LOGFONTW& wanted, std::wstring_view text) {
   const HFONT font = ::CreateFontIndirectW(&wanted);
   if (font == nullptr) throw std::runtime_error("the profit line's font cannot be made");
-  const int width = TextWidth(dc, font, text);
-  ::DeleteObject(font);
-  return width;
-}
-
-}  // namespace
-
-int TextWidth(HDC dc, HFONT font, std::wstring_view text) {
   const HGDIOBJ previous = ::SelectObject(dc, font);
   SIZE extent{};
   const BOOL measured =
       ::GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
   ::SelectObject(dc, previous);
+  ::DeleteObject(font);
   if (!measured) throw std::runtime_error("the profit line cannot be measured");
   return extent.cx;
 }
+
+}  // namespace
 
 LOGFONTW FittingFont(HDC dc, const LOGFONTW& font, int floorHeight, std::wstring_view text,
                      int width) {

@@ -11,7 +11,4 @@ namespace kestrova::win32 {
 LOGFONTW FittingFont(HDC dc, const LOGFONTW& font, int floorHeight, std::wstring_view text,
                      int width);
 
-// How wide `text` is in `font` on `dc`, in pixels.
-int TextWidth(HDC dc, HFONT font, std::wstring_view text);
-
 }  // namespace kestrova::win32

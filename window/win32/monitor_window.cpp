@@ -135,14 +135,28 @@ POINT WorkspaceOrigin(HWND window) {
   return {info.rcWork.left - info.rcMonitor.left, info.rcWork.top - info.rcMonitor.top};
 }
 
+// The device context of a window's client area, for as long as it lives.
+class ClientDc {
+ public:
+  explicit ClientDc(HWND window) : window_(window), dc_(::GetDC(window)) {}
+  ~ClientDc() { ::ReleaseDC(window_, dc_); }
+  ClientDc(const ClientDc&) = delete;
+  ClientDc& operator=(const ClientDc&) = delete;
+
+  HDC Get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
 // The height of one line of `font`, internal leading included.
 int LineHeight(HWND window, HFONT font) {
-  const HDC dc = ::GetDC(window);
-  const HGDIOBJ previous = ::SelectObject(dc, font);
+  const ClientDc dc(window);
+  const HGDIOBJ previous = ::SelectObject(dc.Get(), font);
   TEXTMETRICW metrics{};
-  const BOOL measured = ::GetTextMetricsW(dc, &metrics);
-  ::SelectObject(dc, previous);
-  ::ReleaseDC(window, dc);
+  const BOOL measured = ::GetTextMetricsW(dc.Get(), &metrics);
+  ::SelectObject(dc.Get(), previous);
   if (!measured) throw std::runtime_error("the window's font cannot be measured");
   return metrics.tmHeight;
 }
@@ -305,17 +319,10 @@ void MonitorWindow::FitProfitFont() {
   text.resize(static_cast<std::size_t>(::GetWindowTextW(label, text.data(), length + 1)));
 
   const LOGFONTW wanted = MessageFont(layout::kLook.letterPointSize, dpi_);
-  const HDC dc = ::GetDC(label);
-  const LOGFONTW fitting = [&] {
-    try {
-      return FittingFont(dc, wanted, ::MulDiv(layout::kLook.profitFloorPointSize, dpi_, 72), text,
-                         controlBoxes_[kProfitLabelRow].Width());
-    } catch (...) {
-      ::ReleaseDC(label, dc);
-      throw;
-    }
-  }();
-  ::ReleaseDC(label, dc);
+  const ClientDc dc(label);
+  const LOGFONTW fitting =
+      FittingFont(dc.Get(), wanted, ::MulDiv(layout::kLook.profitFloorPointSize, dpi_, 72), text,
+                  controlBoxes_[kProfitLabelRow].Width());
 
   LOGFONTW current{};
   if (profitFont_ != nullptr && ::GetObjectW(profitFont_, sizeof current, &current) != 0 &&
