@@ -1,17 +1,26 @@
 // frmMain under Wine, hidden, on the X display that the test script provides.
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+#include <oleacc.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/light_colour.h"
+#include "core/profit_text.h"
+#include "core/win32_text.h"
+#include "core/write_time.h"
 #include "window/layout.h"
+#include "window/light_name.h"
 #include "window/win32/control_rows.h"
 #include "window/win32/dpi.h"
 #include "window/win32/frame_size.h"
@@ -78,7 +87,7 @@ std::vector<int> IconImageWidths(int resourceId) {
 class MonitorWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_.Create({});
+    window_.Create(SW_SHOWNORMAL, {});
     dpi_ = WindowDpi(window_.Window());
   }
 
@@ -176,11 +185,11 @@ TEST(MonitorWindowLifetimeTest, OnlyTheUserClosingTheWindowPostsQuit) {
   };
   {
     MonitorWindow window(::GetModuleHandleW(nullptr), 0);
-    window.Create({});
+    window.Create(SW_SHOWNORMAL, {});
   }
   EXPECT_FALSE(takeQuit());
   MonitorWindow window(::GetModuleHandleW(nullptr), 0);
-  window.Create({});
+  window.Create(SW_SHOWNORMAL, {});
   ::SendMessageW(window.Window(), WM_CLOSE, 0, 0);
   EXPECT_EQ(window.Window(), nullptr);
   EXPECT_TRUE(takeQuit());
@@ -215,25 +224,41 @@ TEST(FrameSizeTest, WindowMovedThroughSeveralDpisEndsAtTheLastOnesSize) {
                                     {96, 192, 96},
                                     {120, 192, 144},
                                     {96, 120, 144, 192, 144, 120, 96}};
-  for (const std::vector<int>& path : paths) {
-    MonitorWindow window(::GetModuleHandleW(nullptr), 0);
-    window.Create({});
-    const int start = WindowDpi(window.Window());
-    MoveToDpi(window.Window(), start, path.front());
-    for (std::size_t step = 1; step < path.size(); ++step) {
-      MoveToDpi(window.Window(), path[step - 1], path[step]);
-    }
-    const int last = path.back();
-    const FrameMargins margins =
-        FrameMarginsForDpi(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, last);
-    std::string trace;
-    for (const int dpi : path) trace += std::to_string(dpi) + " ";
-    EXPECT_EQ(OuterSize(window.Window()), MainFrameSize(last, margins)) << trace;
+  for (const bool minimized : {false, true}) {
+    for (const std::vector<int>& path : paths) {
+      MonitorWindow window(::GetModuleHandleW(nullptr), 0);
+      window.Create(SW_SHOWNORMAL, {});
+      if (minimized) ::ShowWindow(window.Window(), SW_SHOWMINNOACTIVE);
+      const int start = WindowDpi(window.Window());
+      MoveToDpi(window.Window(), start, path.front());
+      for (std::size_t step = 1; step < path.size(); ++step) {
+        MoveToDpi(window.Window(), path[step - 1], path[step]);
+      }
+      const int last = path.back();
+      const FrameMargins margins =
+          FrameMarginsForDpi(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, last);
+      std::string trace = minimized ? "minimized: " : "";
+      for (const int dpi : path) trace += std::to_string(dpi) + " ";
 
-    SIZE answer{};
-    EXPECT_TRUE(::SendMessageW(window.Window(), WM_GETDPISCALEDSIZE, static_cast<WPARAM>(last),
-                               reinterpret_cast<LPARAM>(&answer)));
-    EXPECT_EQ((PixelSize{answer.cx, answer.cy}), MainFrameSize(last, margins)) << trace;
+      if (minimized) {
+        // The size it is restored at, and then has.
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        ASSERT_TRUE(::GetWindowPlacement(window.Window(), &placement));
+        const RECT& restored = placement.rcNormalPosition;
+        EXPECT_EQ((PixelSize{restored.right - restored.left, restored.bottom - restored.top}),
+                  MainFrameSize(last, margins))
+            << trace;
+        EXPECT_TRUE(::IsIconic(window.Window())) << trace;
+        ::ShowWindow(window.Window(), SW_RESTORE);
+      }
+      EXPECT_EQ(OuterSize(window.Window()), MainFrameSize(last, margins)) << trace;
+
+      SIZE answer{};
+      EXPECT_TRUE(::SendMessageW(window.Window(), WM_GETDPISCALEDSIZE, static_cast<WPARAM>(last),
+                                 reinterpret_cast<LPARAM>(&answer)));
+      EXPECT_EQ((PixelSize{answer.cx, answer.cy}), MainFrameSize(last, margins)) << trace;
+    }
   }
 }
 
@@ -260,7 +285,7 @@ TEST(LabelBoxTest, GrowsAboutItsCentreToHoldOneLine) {
 // The icons are loaded again at each DPI, each from an image of its own size.
 TEST(MonitorWindowIconTest, IconsFollowTheDpi) {
   MonitorWindow window(::GetModuleHandleW(nullptr), kTestIconResourceId);
-  window.Create({});
+  window.Create(SW_SHOWNORMAL, {});
   const std::vector<int> images = IconImageWidths(kTestIconResourceId);
   int from = WindowDpi(window.Window());
   for (const int dpi : {96, 120, 144, 192}) {
@@ -278,16 +303,292 @@ TEST(MonitorWindowIconTest, IconsFollowTheDpi) {
   }
 }
 
-// A keep-on-top tick that is waiting when the refresh ends runs inside ProcessPendingEvents.
+// Whether `upper` lies above `lower` in the order of the desktop's windows.
+bool IsAbove(HWND upper, HWND lower) {
+  for (HWND below = ::GetWindow(upper, GW_HWNDNEXT); below != nullptr;
+       below = ::GetWindow(below, GW_HWNDNEXT)) {
+    if (below == lower) return true;
+  }
+  return false;
+}
+
+// A keep-on-top tick that is waiting when the refresh ends runs inside ProcessPendingEvents:
+// the window comes back above a rival made topmost after it.
 TEST_F(MonitorWindowTest, ProcessPendingEventsRunsAWaitingKeepOnTopTick) {
-  const auto isTopmost = [this] {
-    return (::GetWindowLongW(window_.Window(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-  };
-  EXPECT_FALSE(isTopmost());
+  const HWND rival = ::CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"rival", WS_POPUP, 0, 0, 10, 10,
+                                       nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(rival, nullptr);
+  EXPECT_TRUE(IsAbove(rival, window_.Window()));
   ::Sleep(static_cast<DWORD>(3 * layout::kOnTopTimer.interval.count()));
-  EXPECT_FALSE(isTopmost());
+  EXPECT_TRUE(IsAbove(rival, window_.Window()));
   window_.ProcessPendingEvents();
-  EXPECT_TRUE(isTopmost());
+  EXPECT_TRUE(IsAbove(window_.Window(), rival));
+  EXPECT_NE(::GetWindowLongW(window_.Window(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  ::DestroyWindow(rival);
+}
+
+// The work area of the monitor nearest to `window`.
+RECT WorkAreaOf(HWND window) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
+  return info.rcWork;
+}
+
+RECT FrameOf(HWND window) {
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  return frame;
+}
+
+// After the screens change, a window whose caption is on no work area comes back onto the
+// nearest one; a window the user can reach stays where it is, and other settings move nothing.
+TEST_F(MonitorWindowTest, ScreensChangedBringsBackOnlyAWindowNobodyCanReach) {
+  const RECT work = WorkAreaOf(window_.Window());
+  const RECT frame = FrameOf(window_.Window());
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  const struct {
+    const char* what;
+    POINT place;
+    UINT message;
+    WPARAM wParam;
+    bool comesBack;
+  } cases[] = {
+      {"off every screen, display changed",
+       {work.right + 2000, work.bottom + 2000},
+       WM_DISPLAYCHANGE,
+       32,
+       true},
+      {"off every screen, work area changed",
+       {work.left - 3 * width, work.top + 10},
+       WM_SETTINGCHANGE,
+       SPI_SETWORKAREA,
+       true},
+      {"off every screen, another setting changed",
+       {work.right + 2000, work.top + 10},
+       WM_SETTINGCHANGE,
+       SPI_SETDESKWALLPAPER,
+       false},
+      {"on screen, display changed", {work.left + 40, work.top + 30}, WM_DISPLAYCHANGE, 32, false},
+      {"caption's corner on screen",
+       {work.right - 20, work.bottom - 10},
+       WM_DISPLAYCHANGE,
+       32,
+       false},
+  };
+  for (const auto& test : cases) {
+    ::MoveWindow(window_.Window(), test.place.x, test.place.y, width, height, FALSE);
+    ::SendMessageW(window_.Window(), test.message, test.wParam, 0);
+    const RECT after = FrameOf(window_.Window());
+    EXPECT_EQ(after.right - after.left, width) << test.what;
+    EXPECT_EQ(after.bottom - after.top, height) << test.what;
+    if (test.comesBack) {
+      EXPECT_GE(after.left, work.left) << test.what;
+      EXPECT_GE(after.top, work.top) << test.what;
+      EXPECT_LE(after.right, work.right) << test.what;
+      EXPECT_LE(after.bottom, work.bottom) << test.what;
+    } else {
+      EXPECT_EQ(after.left, test.place.x) << test.what;
+      EXPECT_EQ(after.top, test.place.y) << test.what;
+    }
+  }
+}
+
+// The tooltip of the window: owned by it, of the common controls' tooltip class.
+HWND TooltipOf(HWND window) {
+  for (HWND found = ::FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); found != nullptr;
+       found = ::FindWindowExW(nullptr, found, TOOLTIPS_CLASSW, nullptr)) {
+    if (::GetWindow(found, GW_OWNER) == window) return found;
+  }
+  return nullptr;
+}
+
+// What the window answers when the tooltip of `pair` is about to show.
+std::wstring TooltipText(HWND window, HWND tooltip, PairCode pair) {
+  NMTTDISPINFOW info{};
+  info.hdr.hwndFrom = tooltip;
+  info.hdr.idFrom = PairIndex(pair);
+  info.hdr.code = TTN_GETDISPINFOW;
+  ::SendMessageW(window, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+  return info.lpszText != nullptr && info.lpszText != LPSTR_TEXTCALLBACKW ? info.lpszText : L"";
+}
+
+TEST_F(MonitorWindowTest, EachPairsGroupBoxTellsTheAgeOfItsStatusFile) {
+  const HWND tooltip = TooltipOf(window_.Window());
+  ASSERT_NE(tooltip, nullptr);
+  ASSERT_EQ(::SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), static_cast<LRESULT>(kPairs.size()));
+  for (const layout::PairGroupRow& group : layout::kPairGroups) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    ASSERT_TRUE(::SendMessageW(tooltip, TTM_ENUMTOOLSW, PairIndex(group.pair),
+                               reinterpret_cast<LPARAM>(&tool)));
+    EXPECT_EQ(tool.hwnd, window_.Window());
+    EXPECT_EQ(tool.uId, PairIndex(group.pair));
+    const PixelRect box = ToPixels(group.box, dpi_);
+    EXPECT_EQ(tool.rect.left, box.left) << group.name;
+    EXPECT_EQ(tool.rect.top, box.top) << group.name;
+    EXPECT_EQ(tool.rect.right, box.right) << group.name;
+    EXPECT_EQ(tool.rect.bottom, box.bottom) << group.name;
+    EXPECT_EQ(TooltipText(window_.Window(), tooltip, group.pair), L"") << "before any write time";
+  }
+
+  const WriteTime written = std::chrono::system_clock::now() - std::chrono::minutes(3);
+  window_.SetWriteTime(PairCode::GBP, written);
+  const WriteTime before = std::chrono::system_clock::now();
+  const std::wstring text = TooltipText(window_.Window(), tooltip, PairCode::GBP);
+  const WriteTime after = std::chrono::system_clock::now();
+  // The age as it was when the tooltip asked, between the two readings of the clock.
+  EXPECT_TRUE(text == WideFromUtf8(DescribeWriteTime("StatusGBPUSD.csv", written, before)) ||
+              text == WideFromUtf8(DescribeWriteTime("StatusGBPUSD.csv", written, after)))
+      << Utf8FromWide(text);
+  EXPECT_EQ(TooltipText(window_.Window(), tooltip, PairCode::EUR), L"");
+}
+
+// How a profit line is drawn: in the label's own font, in a smaller one in which it fits, in
+// the floor's with an ellipsis, or either of the last two, as the font's widths decide.
+enum class ProfitDrawn { Normal, Smaller, Ellipsis, SmallerOrEllipsis };
+
+// The profit line's font and how wide its text is in it.
+struct ProfitLook {
+  LONG fontHeight;
+  int textWidth;
+  int boxWidth;
+};
+
+TEST_F(MonitorWindowTest, ProfitTextIsNeverCutSilently) {
+  const LONG normal = MessageFont(layout::kLook.letterPointSize, dpi_).lfHeight;
+  const LONG floor = MessageFont(layout::kLook.profitFloorPointSize, dpi_).lfHeight;
+  const auto look = [this] {
+    const HWND label = ProfitLabel();
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0));
+    LOGFONTW logical{};
+    ::GetObjectW(font, sizeof logical, &logical);
+    const HDC dc = ::GetDC(label);
+    const HGDIOBJ previous = ::SelectObject(dc, font);
+    const std::wstring text = TextOf(label);
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(label, dc);
+    RECT client{};
+    ::GetClientRect(label, &client);
+    return ProfitLook{logical.lfHeight, extent.cx, client.right};
+  };
+  EXPECT_NE(::GetWindowLongW(ProfitLabel(), GWL_STYLE) & SS_ENDELLIPSIS, 0);
+
+  using enum ProfitDrawn;
+  const struct {
+    double profit;
+    ProfitDrawn drawn;
+  } cases[] = {{0, Normal},      {-12345678, Normal},       {1e12, Smaller},
+               {-1e13, Smaller}, {1e15, SmallerOrEllipsis}, {-1e15, SmallerOrEllipsis},
+               {1e30, Ellipsis}, {-1e40, Ellipsis},         {-12345678, Normal}};
+  for (const auto& test : cases) {
+    window_.SetProfitText(ProfitLine(test.profit));
+    window_.RepaintProfit();
+    const ProfitLook drawn = look();
+    const std::string what =
+        ProfitLine(test.profit) + ": font " + std::to_string(drawn.fontHeight) + ", " +
+        std::to_string(drawn.textWidth) + " of " + std::to_string(drawn.boxWidth) + " px";
+    // Never cut: it fits, or it is in the smallest font and the label ends it in an ellipsis.
+    EXPECT_TRUE(drawn.textWidth <= drawn.boxWidth || drawn.fontHeight == floor) << what;
+    EXPECT_GE(drawn.fontHeight, normal) << what;  // heights are negative
+    EXPECT_LE(drawn.fontHeight, floor) << what;
+    switch (test.drawn) {
+      case Normal:
+        EXPECT_EQ(drawn.fontHeight, normal) << what;
+        EXPECT_LE(drawn.textWidth, drawn.boxWidth) << what;
+        break;
+      case Smaller:
+        EXPECT_GT(drawn.fontHeight, normal) << what;
+        EXPECT_LE(drawn.textWidth, drawn.boxWidth) << what;
+        break;
+      case Ellipsis:
+        EXPECT_EQ(drawn.fontHeight, floor) << what;
+        EXPECT_GT(drawn.textWidth, drawn.boxWidth) << what;
+        break;
+      case SmallerOrEllipsis:
+        EXPECT_GT(drawn.fontHeight, normal) << what;
+        break;
+    }
+  }
+}
+
+BOOL CALLBACK AddLightControl(HWND child, LPARAM lights) {
+  wchar_t className[16] = {};
+  ::GetClassNameW(child, className, 16);
+  if (std::wstring_view(className) == L"Static" &&
+      (::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW) {
+    reinterpret_cast<std::vector<HWND>*>(lights)->push_back(child);
+  }
+  return TRUE;
+}
+
+// What assistive technology reads of a control: its MSAA name and description.
+struct Accessible {
+  std::wstring name;
+  std::wstring description;
+};
+
+Accessible ReadAccessible(HWND control) {
+  IAccessible* accessible = nullptr;
+  if (FAILED(::AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_IAccessible,
+                                          reinterpret_cast<void**>(&accessible)))) {
+    return {L"(no accessible object)", {}};
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  const auto read = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*getter)(VARIANT, BSTR*)) {
+    BSTR text = nullptr;
+    if ((accessible->*getter)(self, &text) != S_OK || text == nullptr) return std::wstring();
+    std::wstring copy(text, ::SysStringLen(text));
+    ::SysFreeString(text);
+    return copy;
+  };
+  Accessible result{read(&IAccessible::get_accName), read(&IAccessible::get_accDescription)};
+  accessible->Release();
+  return result;
+}
+
+// Each light is a control of its own, in the order of the light rows, named by its pair,
+// letter and colour and described by the age of its pair's status file once that is known.
+TEST_F(MonitorWindowTest, EachLightIsNamedAndDescribedForAssistiveTechnology) {
+  ASSERT_TRUE(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  std::vector<HWND> lights;
+  ::EnumChildWindows(window_.Window(), &AddLightControl, reinterpret_cast<LPARAM>(&lights));
+  ASSERT_EQ(lights.size(), LightRows().size());
+
+  window_.SetLightColour(PairCode::GBP, 2, kRed);
+  window_.SetLightColour(PairCode::EUR, 4, kGreen);
+  const WriteTime written = std::chrono::system_clock::now() - std::chrono::seconds(75);
+  window_.SetWriteTime(PairCode::EUR, written);
+  const WriteTime before = std::chrono::system_clock::now();
+  std::vector<Accessible> read;
+  for (const HWND light : lights) read.push_back(ReadAccessible(light));
+  const WriteTime after = std::chrono::system_clock::now();
+
+  for (std::size_t row = 0; row < lights.size(); ++row) {
+    const LightRow& light = LightRows()[row];
+    const bool changed = (light.pair == PairCode::GBP && light.index == 2) ||
+                         (light.pair == PairCode::EUR && light.index == 4);
+    const LightColour colour =
+        changed ? (light.pair == PairCode::GBP ? kRed : kGreen) : kInitialLightColour;
+    const std::string_view letter = layout::PairGroup(light.pair).letters[light.index].text;
+    EXPECT_EQ(read[row].name,
+              WideFromUtf8(layout::LightName(PairName(light.pair), letter, colour)));
+
+    std::vector<std::wstring> ages{L""};
+    if (light.pair == PairCode::EUR) {
+      ages = {WideFromUtf8(DescribeWriteTime("StatusEURUSD.csv", written, before)),
+              WideFromUtf8(DescribeWriteTime("StatusEURUSD.csv", written, after))};
+    }
+    EXPECT_NE(std::find(ages.begin(), ages.end(), read[row].description), ages.end())
+        << PairName(light.pair) << " " << letter << ": " << Utf8FromWide(read[row].description);
+  }
+  ::CoUninitialize();
 }
 
 }  // namespace

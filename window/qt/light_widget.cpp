@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/monitor_view.h"
+#include "window/light_name.h"
 #include "window/qt/qt_text.h"
 #include "window/qt/twips.h"
 
@@ -65,7 +66,7 @@ void LightWidget::SetColour(LightColour colour) {
 
 void LightWidget::UpdateAccessibleName() {
   setAccessibleName(
-      QStringLiteral("%1 %2: %3").arg(pairName_, letter_, ToQString(ColourName(colour_))));
+      ToQString(layout::LightName(pairName_.toStdString(), letter_.toStdString(), colour_)));
 }
 
 void LightWidget::paintEvent(QPaintEvent*) {

@@ -1,16 +1,24 @@
 #include "window/win32/monitor_window.h"
 
+// After windows.h, which they need.
+#include <commctrl.h>
+
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/win32_error.h"
 #include "core/win32_text.h"
 #include "window/layout.h"
+#include "window/light_name.h"
+#include "window/placement.h"
 #include "window/win32/dpi.h"
-#include "window/win32/failure_message.h"
+#include "window/win32/fitting_font.h"
+#include "window/win32/light_accessible.h"
 #include "window/win32/light_painter.h"
 
 namespace kestrova::win32 {
@@ -18,14 +26,22 @@ namespace {
 
 constexpr wchar_t kWindowClassName[] = L"Kestrova.frmMain";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr DWORD kWindowExtendedStyle = 0;
+// In the topmost band from the start: Wine makes a window that owns a topmost window (its
+// tooltip) topmost only if it is topmost already.
+constexpr DWORD kWindowExtendedStyle = WS_EX_TOPMOST;
 
 constexpr UINT_PTR kCheckStatusTimerId = 1;
 constexpr UINT_PTR kOnTopTimerId = 2;
 constexpr UINT_PTR kRetryTimerId = 3;
 
-// Control identifiers are the rows of the control table, counted from here.
+// Control identifiers are the rows of the control table, counted from here, and the rows of
+// the light table, counted from kFirstLightId.
 constexpr int kFirstControlId = 100;
+constexpr int kFirstLightId = 200;
+
+// The profit line is one line, centred both ways in its box, and ends in an ellipsis when it
+// does not fit even in the smallest font.
+constexpr DWORD kProfitLineStyle = SS_CENTERIMAGE | SS_ENDELLIPSIS;
 
 constexpr COLORREF kLetterColour = RGB(0, 0, 0);  // the lights' colours are fixed, so is this
 
@@ -40,9 +56,16 @@ std::size_t LightRowIndex(PairCode pair, int index) {
                           std::string(PairName(pair)));
 }
 
-DWORD ControlStyle(const ControlRow& row) {
-  if (row.kind == ControlKind::GroupBox) return BS_GROUPBOX;
-  return SS_NOPREFIX | (row.alignment == layout::Alignment::Centre ? SS_CENTER : SS_LEFT);
+DWORD ControlStyle(std::size_t row) {
+  const ControlRow& control = ControlRows()[row];
+  if (control.kind == ControlKind::GroupBox) return BS_GROUPBOX;
+  return SS_NOPREFIX | (control.alignment == layout::Alignment::Centre ? SS_CENTER : SS_LEFT) |
+         (row == kProfitLabelRow ? kProfitLineStyle : 0);
+}
+
+std::wstring LightText(const LightRow& light, LightColour colour) {
+  const std::string_view letter = layout::PairGroup(light.pair).letters[light.index].text;
+  return WideFromUtf8(layout::LightName(PairName(light.pair), letter, colour));
 }
 
 const wchar_t* ControlClass(const ControlRow& row) {
@@ -74,14 +97,66 @@ void StartTimer(HWND window, UINT_PTR id, std::chrono::milliseconds interval, co
   }
 }
 
+HWND CreateChild(const wchar_t* className, const std::wstring& text, DWORD style, HWND parent,
+                 int id, HINSTANCE instance) {
+  const HWND child = ::CreateWindowExW(
+      0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+  if (child == nullptr) win32::ThrowLastError("a control of the window cannot be created");
+  return child;
+}
+
+BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, RECT*, LPARAM areas) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (::GetMonitorInfoW(monitor, &info)) {
+    const RECT& work = info.rcWork;
+    reinterpret_cast<std::vector<placement::ScreenRect>*>(areas)->push_back(
+        {work.left, work.top, work.right, work.bottom});
+  }
+  return TRUE;
+}
+
+// The work areas of every monitor: the screens less their task bars.
+std::vector<placement::ScreenRect> WorkAreas() {
+  std::vector<placement::ScreenRect> areas;
+  ::EnumDisplayMonitors(nullptr, nullptr, &AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+  return areas;
+}
+
+// How far the workspace coordinates of a window's placement lie from the screen's: by the task
+// bars at the top and left of the window's monitor.
+POINT WorkspaceOrigin(HWND window) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info)) {
+    return {0, 0};
+  }
+  return {info.rcWork.left - info.rcMonitor.left, info.rcWork.top - info.rcMonitor.top};
+}
+
+// The device context of a window's client area, for as long as it lives.
+class ClientDc {
+ public:
+  explicit ClientDc(HWND window) : window_(window), dc_(::GetDC(window)) {}
+  ~ClientDc() { ::ReleaseDC(window_, dc_); }
+  ClientDc(const ClientDc&) = delete;
+  ClientDc& operator=(const ClientDc&) = delete;
+
+  HDC Get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
 // The height of one line of `font`, internal leading included.
 int LineHeight(HWND window, HFONT font) {
-  const HDC dc = ::GetDC(window);
-  const HGDIOBJ previous = ::SelectObject(dc, font);
+  const ClientDc dc(window);
+  const HGDIOBJ previous = ::SelectObject(dc.Get(), font);
   TEXTMETRICW metrics{};
-  const BOOL measured = ::GetTextMetricsW(dc, &metrics);
-  ::SelectObject(dc, previous);
-  ::ReleaseDC(window, dc);
+  const BOOL measured = ::GetTextMetricsW(dc.Get(), &metrics);
+  ::SelectObject(dc.Get(), previous);
   if (!measured) throw std::runtime_error("the window's font cannot be measured");
   return metrics.tmHeight;
 }
@@ -99,13 +174,18 @@ MonitorWindow::~MonitorWindow() {
   quitOnDestroy_ = false;
   if (Window() != nullptr) ::DestroyWindow(Window());
   if (font_ != nullptr) ::DeleteObject(font_);
+  if (profitFont_ != nullptr) ::DeleteObject(profitFont_);
   for (const HICON icon : icons_) {
     if (icon != nullptr) ::DestroyIcon(icon);
   }
 }
 
-void MonitorWindow::Create(Handlers handlers) {
+void MonitorWindow::Create(int showCommand, Handlers handlers) {
+  showCommand_ = showCommand;
   handlers_ = std::move(handlers);
+  const INITCOMMONCONTROLSEX commonControls{sizeof commonControls,
+                                            ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+  ::InitCommonControlsEx(&commonControls);
 
   WNDCLASSEXW windowClass{};
   windowClass.hInstance = instance_;
@@ -123,6 +203,8 @@ void MonitorWindow::Create(Handlers handlers) {
                    CW_USEDEFAULT, frame.width, frame.height);
 
   CreateControls();
+  CreateLights();
+  CreateTooltips();
   const int dpi = WindowDpi(Window());
   ApplyDpi(dpi);
   ResizeFrame(dpi, nullptr);
@@ -134,14 +216,45 @@ void MonitorWindow::Create(Handlers handlers) {
 void MonitorWindow::CreateControls() {
   const auto& rows = ControlRows();
   for (std::size_t row = 0; row < rows.size(); ++row) {
-    const std::wstring text = WideFromUtf8(rows[row].text);
-    controls_[row] = ::CreateWindowExW(
-        0, ControlClass(rows[row]), text.c_str(), WS_CHILD | WS_VISIBLE | ControlStyle(rows[row]),
-        0, 0, 0, 0, Window(),
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + static_cast<int>(row))),
-        instance_, nullptr);
-    if (controls_[row] == nullptr) {
-      win32::ThrowLastError("a control of the window cannot be created");
+    controls_[row] =
+        CreateChild(ControlClass(rows[row]), WideFromUtf8(rows[row].text), ControlStyle(row),
+                    Window(), kFirstControlId + static_cast<int>(row), instance_);
+  }
+}
+
+void MonitorWindow::CreateLights() {
+  // Owner-drawn, and drawing nothing, so that the letters lie over the lights that the window
+  // paints; without SS_NOTIFY the mouse passes through them to the window and its tooltips.
+  const auto& rows = LightRows();
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const HWND light =
+        CreateChild(L"STATIC", LightText(rows[row], lightColours_[row]), SS_OWNERDRAW, Window(),
+                    kFirstLightId + static_cast<int>(row), instance_);
+    ::SetWindowLongPtrW(light, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    staticProcedure_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+        light, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MonitorWindow::LightProcedure)));
+    lightControls_[row] = light;
+  }
+}
+
+void MonitorWindow::CreateTooltips() {
+  // Owned by the window, so that the keep-on-top request keeps it above the window.
+  tooltip_ =
+      ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, Window(), nullptr, instance_, nullptr);
+  if (tooltip_ == nullptr) win32::ThrowLastError("the window's tooltips cannot be created");
+  // One tool a pair, over its group box's rectangle of the window: a group box lets the mouse
+  // through to the window beneath. Placed with the other controls (ApplyDpi).
+  for (const PairRow& pair : kPairs) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = Window();
+    tool.uId = PairIndex(pair.code);
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    if (!::SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
+      throw std::runtime_error("the tooltip of " + std::string(pair.name) + " cannot be added");
     }
   }
 }
@@ -159,10 +272,29 @@ void MonitorWindow::ApplyDpi(int dpi) {
     controlBoxes_[row] = rows[row].kind == ControlKind::Label ? FitForLine(box, lineHeight) : box;
     const PixelRect& placed = controlBoxes_[row];
     ::MoveWindow(controls_[row], placed.left, placed.top, placed.Width(), placed.Height(), FALSE);
-    ::SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (row != kProfitLabelRow) {
+      ::SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
   }
   if (font_ != nullptr) ::DeleteObject(font_);
   font_ = font;
+  FitProfitFont();
+
+  const auto& lights = LightRows();
+  for (std::size_t row = 0; row < lights.size(); ++row) {
+    const PixelRect placed = ToPixels(lights[row].square, dpi);
+    ::MoveWindow(lightControls_[row], placed.left, placed.top, placed.Width(), placed.Height(),
+                 FALSE);
+  }
+  for (const layout::PairGroupRow& group : layout::kPairGroups) {
+    const PixelRect placed = ToPixels(group.box, dpi);
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = Window();
+    tool.uId = PairIndex(group.pair);
+    tool.rect = {placed.left, placed.top, placed.right, placed.bottom};
+    ::SendMessageW(tooltip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
   ApplyIcons(dpi);
   ::InvalidateRect(Window(), nullptr, TRUE);
 }
@@ -180,36 +312,92 @@ void MonitorWindow::ApplyIcons(int dpi) {
   icons_ = icons;
 }
 
+void MonitorWindow::FitProfitFont() {
+  const HWND label = controls_[kProfitLabelRow];
+  const int length = ::GetWindowTextLengthW(label);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(::GetWindowTextW(label, text.data(), length + 1)));
+
+  const LOGFONTW wanted = MessageFont(layout::kLook.letterPointSize, dpi_);
+  const ClientDc dc(label);
+  const LOGFONTW fitting =
+      FittingFont(dc.Get(), wanted, ::MulDiv(layout::kLook.profitFloorPointSize, dpi_, 72), text,
+                  controlBoxes_[kProfitLabelRow].Width());
+
+  LOGFONTW current{};
+  if (profitFont_ != nullptr && ::GetObjectW(profitFont_, sizeof current, &current) != 0 &&
+      current.lfHeight == fitting.lfHeight) {
+    return;  // already in it
+  }
+  const HFONT font = ::CreateFontIndirectW(&fitting);
+  if (font == nullptr) throw std::runtime_error("the profit line's font cannot be made");
+  ::SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  if (profitFont_ != nullptr) ::DeleteObject(profitFont_);
+  profitFont_ = font;
+}
+
 PixelSize MonitorWindow::FrameSizeForDpi(int dpi) {
   return MainFrameSize(dpi, FrameMarginsForDpi(kWindowStyle, kWindowExtendedStyle, dpi));
 }
 
 void MonitorWindow::ResizeFrame(int dpi, const RECT* suggested) {
   const PixelSize size = FrameSizeForDpi(dpi);
-  RECT place{};
-  if (suggested != nullptr) {
-    place = *suggested;
-  } else if (!::GetWindowRect(Window(), &place)) {
+  // A minimized window keeps its place for when it is restored; only its size changes.
+  const RECT place = suggested != nullptr && !::IsIconic(Window()) ? *suggested : RestoredFrame();
+  SetRestoredFrame({place.left, place.top, place.left + size.width, place.top + size.height});
+}
+
+void MonitorWindow::PlaceOnScreens() {
+  const RECT frame = RestoredFrame();
+  const int captionHeight = FrameMarginsForDpi(kWindowStyle, kWindowExtendedStyle, dpi_).top;
+  const std::vector<placement::ScreenRect> workAreas = WorkAreas();
+  const std::optional<placement::ScreenPoint> moved = placement::PlaceOnScreens(
+      {frame.left, frame.top, frame.right, frame.bottom},
+      {frame.left, frame.top, frame.right, frame.top + captionHeight}, workAreas);
+  if (!moved) return;
+  SetRestoredFrame({moved->x, moved->y, moved->x + (frame.right - frame.left),
+                    moved->y + (frame.bottom - frame.top)});
+}
+
+RECT MonitorWindow::RestoredFrame() const {
+  RECT frame{};
+  if (::IsIconic(Window())) {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!::GetWindowPlacement(Window(), &placement)) {
+      win32::ThrowLastError("the window's place is unknown");
+    }
+    frame = placement.rcNormalPosition;
+    const POINT origin = WorkspaceOrigin(Window());
+    ::OffsetRect(&frame, origin.x, origin.y);
+  } else if (!::GetWindowRect(Window(), &frame)) {
     win32::ThrowLastError("the window's place is unknown");
   }
+  return frame;
+}
+
+void MonitorWindow::SetRestoredFrame(const RECT& frame) {
+  // MoveWindow does not reach the place a minimized window is restored to.
+  if (::IsIconic(Window())) {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!::GetWindowPlacement(Window(), &placement)) {
+      win32::ThrowLastError("the window's place is unknown");
+    }
+    const POINT origin = WorkspaceOrigin(Window());
+    placement.rcNormalPosition = frame;
+    ::OffsetRect(&placement.rcNormalPosition, -origin.x, -origin.y);
+    placement.showCmd = SW_SHOWMINNOACTIVE;
+    if (!::SetWindowPlacement(Window(), &placement)) {
+      win32::ThrowLastError("the minimized window cannot be placed");
+    }
+    return;
+  }
   // MoveWindow, so that SetWindowPos stays the keep-on-top request alone.
-  if (!::MoveWindow(Window(), place.left, place.top, size.width, size.height, TRUE)) {
-    win32::ThrowLastError("the window cannot be sized for its DPI");
+  if (!::MoveWindow(Window(), frame.left, frame.top, frame.right - frame.left,
+                    frame.bottom - frame.top, TRUE)) {
+    win32::ThrowLastError("the window cannot be placed");
   }
-}
-
-void MonitorWindow::Show(int showCommand) {
-  if (pollEnabled_) {
-    ShowNow(showCommand);
-  } else {
-    showWhenStarted_ = showCommand;
-  }
-}
-
-void MonitorWindow::ShowNow(int showCommand) {
-  if (ended_ || Window() == nullptr) return;
-  ::ShowWindow(Window(), showCommand);
-  ::UpdateWindow(Window());
 }
 
 int MonitorWindow::RunEventLoop() {
@@ -229,13 +417,18 @@ void MonitorWindow::OnTopTick() {
 
 void MonitorWindow::SetLightColour(PairCode pair, int index, LightColour colour) {
   const std::size_t row = LightRowIndex(pair, index);
+  if (lightColours_[row] == colour) return;
   lightColours_[row] = colour;
   Redraw(LightRows()[row].square, RDW_INVALIDATE);
+  const HWND light = lightControls_[row];
+  ::SetWindowTextW(light, LightText(LightRows()[row], colour).c_str());
+  ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, light, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void MonitorWindow::SetProfitText(const std::string& text) {
   const std::wstring wide = WideFromUtf8(text);
   ::SetWindowTextW(controls_[kProfitLabelRow], wide.c_str());
+  FitProfitFont();
   // The label is transparent: what lay under the old text is painted again before the new.
   Redraw(controlBoxes_[kProfitLabelRow], RDW_INVALIDATE | RDW_ERASE);
 }
@@ -259,32 +452,32 @@ void MonitorWindow::ProcessPendingEvents() {
 
 void MonitorWindow::EnablePollTimer() {
   StartTimer(Window(), kCheckStatusTimerId, layout::kCheckStatusTimer.interval, "poll timer");
-  pollEnabled_ = true;
 }
 
 void MonitorWindow::ShowStarted() {
-  if (const std::optional<int> showCommand = std::exchange(showWhenStarted_, std::nullopt)) {
-    ShowNow(*showCommand);
-  }
+  ::ShowWindow(Window(), showCommand_);
+  ::UpdateWindow(Window());
 }
 
 void MonitorWindow::StartRetryTimer(std::chrono::milliseconds pause) {
   StartTimer(Window(), kRetryTimerId, pause, "retry timer");
 }
 
-void MonitorWindow::EndProgram(const std::string& message) {
-  if (ended_) return;
-  ended_ = true;
-  exitStatus_ = kFailureExitStatus;
-  // Before the message: a re-raise would bury it, and further ticks would add more messages.
-  StopTimers();
-  const HWND owner = Window() != nullptr && ::IsWindowVisible(Window()) ? Window() : nullptr;
-  ShowFailureMessage(owner, message);
+void MonitorWindow::SetWriteTime(PairCode pair, WriteTime written) {
+  writeTimes_[PairIndex(pair)] = written;
+}
+
+void MonitorWindow::Close(int exitStatus) {
+  exitStatus_ = exitStatus;
   if (Window() != nullptr) {
     ::DestroyWindow(Window());
   } else {
     ::PostQuitMessage(exitStatus_);
   }
+}
+
+void MonitorWindow::Fail(const std::string& message) {
+  if (handlers_.failure) handlers_.failure(message);
 }
 
 void MonitorWindow::StopTimers() {
@@ -313,6 +506,9 @@ void MonitorWindow::PaintLights(HDC dc) const {
 LRESULT MonitorWindow::ColourStatic(HDC dc, HWND control) const {
   const int row = ::GetDlgCtrlID(control) - kFirstControlId;
   const auto& rows = ControlRows();
+  if (std::find(lightControls_.begin(), lightControls_.end(), control) != lightControls_.end()) {
+    return reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH));
+  }
   if (row < 0 || row >= static_cast<int>(rows.size()) ||
       rows[static_cast<std::size_t>(row)].kind != ControlKind::Label) {
     return ::DefWindowProcW(Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
@@ -323,6 +519,44 @@ LRESULT MonitorWindow::ColourStatic(HDC dc, HWND control) const {
   ::SetTextColor(
       dc, row == static_cast<int>(kProfitLabelRow) ? ::GetSysColor(COLOR_BTNTEXT) : kLetterColour);
   return reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH));
+}
+
+LRESULT MonitorWindow::Notify(const NMHDR& header) {
+  if (header.hwndFrom != tooltip_ || header.code != TTN_GETDISPINFOW ||
+      header.idFrom >= kPairs.size()) {
+    return 0;
+  }
+  // Worked out when the tooltip is about to show, so that the age is the age at that moment.
+  tooltipText_ = WriteTimeText(kPairs[header.idFrom].code);
+  auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
+  info.lpszText = tooltipText_.data();
+  return 0;
+}
+
+std::wstring MonitorWindow::WriteTimeText(PairCode pair) const {
+  const std::optional<WriteTime>& written = writeTimes_[PairIndex(pair)];
+  if (!written) return {};
+  return WideFromUtf8(
+      DescribeWriteTime(PairOf(pair).statusFileName, *written, std::chrono::system_clock::now()));
+}
+
+LRESULT CALLBACK MonitorWindow::LightProcedure(HWND light, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
+  const auto* self =
+      reinterpret_cast<const MonitorWindow*>(::GetWindowLongPtrW(light, GWLP_USERDATA));
+  if (message == WM_GETOBJECT) {
+    const PairCode pair =
+        LightRows()[static_cast<std::size_t>(::GetDlgCtrlID(light) - kFirstLightId)].pair;
+    // Read perhaps after the window is gone, as long as a reader holds the object: the window
+    // is found again through its control, while the control lasts.
+    const LRESULT object = LightAccessibleObject(light, wParam, lParam, [light, pair] {
+      if (!::IsWindow(light)) return std::wstring();
+      return reinterpret_cast<const MonitorWindow*>(::GetWindowLongPtrW(light, GWLP_USERDATA))
+          ->WriteTimeText(pair);
+    });
+    if (object != 0) return object;
+  }
+  return ::CallWindowProcW(self->staticProcedure_, light, message, wParam, lParam);
 }
 
 LRESULT MonitorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -346,6 +580,16 @@ LRESULT MonitorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         PaintLights(dc);
         return 0;
       }
+      case WM_DRAWITEM:
+        return TRUE;  // the lights' own controls: the window paints the lights beneath them
+      case WM_NOTIFY:
+        return Notify(*reinterpret_cast<const NMHDR*>(lParam));
+      case WM_DISPLAYCHANGE:
+        PlaceOnScreens();
+        return ::DefWindowProcW(Window(), message, wParam, lParam);
+      case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETWORKAREA) PlaceOnScreens();
+        return ::DefWindowProcW(Window(), message, wParam, lParam);
       case WM_CTLCOLORSTATIC:
         return ColourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
       case WM_TIMER:
@@ -379,9 +623,9 @@ LRESULT MonitorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return ::DefWindowProcW(Window(), message, wParam, lParam);
     }
   } catch (const std::exception& failure) {
-    EndProgram(failure.what());
+    Fail(failure.what());
   } catch (...) {
-    EndProgram("unexpected failure in the window");
+    Fail("unexpected failure in the window");
   }
   return 0;
 }

@@ -9,24 +9,28 @@
 #include <string>
 
 #include "core/monitor_view.h"
+#include "core/write_time.h"
 #include "window/win32/base_window.h"
 #include "window/win32/control_rows.h"
 #include "window/win32/frame_size.h"
 
 namespace kestrova::win32 {
 
-inline constexpr int kFailureExitStatus = 1;
-
-// frmMain: the profit line and the two rows of lights with their letters, the two timers, and
-// the keep-on-top request. It carries out the monitor's view and its failure policy.
-class MonitorWindow final : public BaseWindow<MonitorWindow>,
-                            public MonitorView,
-                            public FailureHandler {
+// frmMain: the profit line and the two rows of lights with their letters, the three timers
+// (tmrCheckStatus, tmrOnTop and the retry timer), and the keep-on-top request. It carries out
+// the monitor's view.
+//
+// Each light is also a control of its own that paints nothing (the window paints the light
+// beneath it), named for assistive technology as "EUR/USD V5: red" and described with the age
+// of its pair's status file. Each pair's group box shows that age as its tooltip.
+class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView {
  public:
   struct Handlers {
     std::function<void()> load;             // once, after creation, before the window is shown
     std::function<void()> checkStatusTick;  // on every tick of tmrCheckStatus
     std::function<void()> retryTick;        // on the one tick of the retry timer
+    // What fails in the window's own handling of an event; the program's failure policy.
+    std::function<void(const std::string&)> failure;
   };
 
   // `iconResourceId` names the window's icon among the program's resources; 0 for none.
@@ -34,13 +38,15 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>,
   ~MonitorWindow() override;
 
   // Creates the window, hidden, with every control in its initial look, starts tmrOnTop, then
-  // runs the load handler. Throws if the window system refuses any of it.
-  void Create(Handlers handlers);
-  // Shows the window once the start-up sequence has finished: at once, or when a start-up read
-  // that is being tried again succeeds. A start-up that fails never shows it.
-  void Show(int showCommand);
+  // runs the load handler. ShowStarted shows the window with `showCommand` (wWinMain's). Throws
+  // if the window system refuses any of it.
+  void Create(int showCommand, Handlers handlers);
   // Delivers events until the window is closed; returns the program's exit status.
   int RunEventLoop();
+  // Stops all three timers: no tick runs again.
+  void StopTimers();
+  // Destroys the window; the event loop then ends with `exitStatus`.
+  void Close(int exitStatus);
 
   // Each tick of tmrOnTop: back to the top of the topmost band.
   void OnTopTick();
@@ -52,40 +58,57 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>,
   void EnablePollTimer() override;
   void ShowStarted() override;
   void StartRetryTimer(std::chrono::milliseconds pause) override;
-
-  // Stops both timers, shows the message, and closes the window; the event loop then ends with
-  // kFailureExitStatus.
-  void EndProgram(const std::string& message) override;
+  void SetWriteTime(PairCode pair, WriteTime written) override;
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
   void CreateControls();
+  void CreateLights();
+  void CreateTooltips();
   // Places every control and makes the fonts and icons for the window's current DPI.
   void ApplyDpi(int dpi);
   void ApplyIcons(int dpi);
+  // The profit line in the largest font, down to the floor of the layout, in which its text
+  // fits its box; beyond the floor the label ends the text in an ellipsis.
+  void FitProfitFont();
   static PixelSize FrameSizeForDpi(int dpi);
   // Sizes the frame for `dpi`, at the place `suggested` (or where it is, for nullptr).
   void ResizeFrame(int dpi, const RECT* suggested);
+  // After the screens have changed: back onto the nearest work area when the caption is on none.
+  void PlaceOnScreens();
+  // The frame, in screen coordinates, as it is or, while minimized, as it will be restored.
+  RECT RestoredFrame() const;
+  void SetRestoredFrame(const RECT& frame);
   void PaintLights(HDC dc) const;
   void Redraw(const layout::TwipRect& box, UINT flags) const;
   void Redraw(const PixelRect& box, UINT flags) const;
   LRESULT ColourStatic(HDC dc, HWND control) const;
-  void StopTimers();
-  void ShowNow(int showCommand);
+  LRESULT Notify(const NMHDR& header);
+  // The age of the pair's status file, such as "StatusEURUSD.csv written 14:02:11, 3 min ago",
+  // now; empty before its write time is known.
+  std::wstring WriteTimeText(PairCode pair) const;
+  // The window procedure of the lights' controls: the control's own, with their accessible
+  // objects.
+  static LRESULT CALLBACK LightProcedure(HWND light, UINT message, WPARAM wParam, LPARAM lParam);
+  void Fail(const std::string& message);
 
   HINSTANCE instance_;
   int iconResourceId_;
   Handlers handlers_;
+  int showCommand_ = SW_SHOWNORMAL;
   int dpi_ = 0;
   HFONT font_ = nullptr;
+  HFONT profitFont_ = nullptr;  // the font's own size or a smaller one (FitProfitFont)
   std::array<HWND, kControlCount> controls_{};
   std::array<PixelRect, kControlCount> controlBoxes_{};  // as placed, in pixels
+  std::array<HWND, kLightCount> lightControls_{};        // by the rows of LightRows()
+  WNDPROC staticProcedure_ = nullptr;                    // the lights' controls' own
   std::array<HICON, 2> icons_{};                         // big and small, for the current DPI
   std::array<LightColour, kLightCount> lightColours_{};
-  bool pollEnabled_ = false;
-  std::optional<int> showWhenStarted_;
-  bool ended_ = false;
+  HWND tooltip_ = nullptr;
+  std::array<std::optional<WriteTime>, kPairs.size()> writeTimes_{};  // by the pair's index
+  std::wstring tooltipText_;  // the text the tooltip shows, while it shows it
   int exitStatus_ = 0;
   bool quitOnDestroy_ = true;  // false when the owner destroys the window
 };

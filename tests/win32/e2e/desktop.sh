@@ -56,13 +56,20 @@ trace_calls() {
   export WINEDEBUG=-all,+relay,+timestamp,+pid,+loaddll
 }
 
-# The traced calls of $1 that kestrova.exe made (not Wine's own desktop process, which shares
-# its output), as "TIME ARGUMENTS" lines.
+# The traced calls of $1 that kestrova.exe's own code made, as "TIME ARGUMENTS" lines: not
+# those of Wine's desktop process, which shares its output, nor those that the system's
+# libraries make on their own (a tooltip or a message box places its own windows), whose
+# return address lies outside kestrova.exe's image.
 kestrova_calls() {
-  local pid
-  pid=$(sed -n 's/^[0-9.]*:\([0-9a-f]*\):.*loaddll.*Loaded .*kestrova\.exe".*/\1/p' "$kestrova_log" | head -n1)
-  [ -n "$pid" ] || fail "kestrova.exe does not appear in the trace"
-  sed -n "s/^\([0-9.]*\):$pid:[0-9a-f]*:Call $1(\(.*\)) ret=.*/\1 \2/p" "$kestrova_log"
+  local pid base size time arguments ret
+  read -r pid base < <(sed -n 's/^[0-9.]*:\([0-9a-f]*\):.*loaddll.*Loaded .*kestrova\.exe" at \([0-9a-f]*\).*/\1 \2/p' "$kestrova_log" | head -n1)
+  [ -n "${pid:-}" ] || fail "kestrova.exe does not appear in the trace"
+  size=$("${OBJDUMP:-i686-w64-mingw32-objdump}" -p "$KESTROVA_EXE" | awk '$1 == "SizeOfImage" {print $2}')
+  [ -n "$size" ] || fail "the size of kestrova.exe's image is unknown"
+  sed -n "s/^\([0-9.]*\):$pid:[0-9a-f]*:Call $1(\(.*\)) ret=\([0-9a-f]*\).*/\3 \1 \2/p" "$kestrova_log" |
+    while read -r ret time arguments; do
+      if ((16#$ret >= 16#$base && 16#$ret < 16#$base + 16#$size)); then echo "$time $arguments"; fi
+    done
 }
 
 # Starts kestrova.exe from its folder; its pid is in $kestrova_pid, its stderr in $kestrova_log.

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The programs as built for Windows: 32-bit PE files, kestrova.exe a GUI program, and no DLL
-# needed beyond those that come with Windows. Prints their sizes.
+# The programs as built for Windows: 32-bit PE files, kestrova.exe a GUI program, no DLL needed
+# beyond those that come with Windows, aware of Remote Desktop sessions, relocatable (with a
+# .reloc section) and compatible with data execution prevention. Prints their sizes.
 #   exe_check.sh KESTROVA_EXE KESTROVA_CHECK_EXE
 set -euo pipefail
 objdump=${OBJDUMP:-i686-w64-mingw32-objdump}
-system_dlls='^(kernel32|user32|gdi32|comctl32|advapi32|shell32|ole32|msvcrt|ws2_32|uxtheme)\.dll$'
+system_dlls='^(kernel32|user32|gdi32|comctl32|advapi32|shell32|ole32|oleaut32|oleacc|msvcrt|ws2_32|uxtheme)\.dll$'
 status=0
 
 check() {  # check EXE EXPECTED_FILE_TYPE
@@ -22,10 +23,24 @@ check() {  # check EXE EXPECTED_FILE_TYPE
   else
     echo "ok: $(basename "$1") needs only $(tr '\n' ' ' <<<"$dlls")"
   fi
-  if grep -q 'TERMINAL_SERVICE_AWARE' <<<"$("$objdump" -p "$1")"; then
-    echo "ok: $(basename "$1") is aware of Remote Desktop sessions"
+  local headers flag option says
+  headers=$("$objdump" -p "$1")
+  while read -r flag option says; do
+    if grep -qw "$flag" <<<"$headers"; then
+      echo "ok: $(basename "$1") $says"
+    else
+      echo "FAIL: $(basename "$1") is not linked with $option ($flag)" >&2
+      status=1
+    fi
+  done <<'FLAGS'
+TERMINAL_SERVICE_AWARE --tsaware is aware of Remote Desktop sessions
+DYNAMIC_BASE --dynamicbase loads at an address of the system's choosing
+NX_COMPAT --nxcompat runs with data execution prevention
+FLAGS
+  if "$objdump" -h "$1" | awk '$2 == ".reloc"' | grep -q .; then
+    echo "ok: $(basename "$1") has a .reloc section"
   else
-    echo "FAIL: $(basename "$1") is not linked with --tsaware" >&2
+    echo "FAIL: $(basename "$1") has no .reloc section, which --dynamicbase needs" >&2
     status=1
   fi
   echo "figure: $(basename "$1") is $(stat -c %s "$1") bytes"

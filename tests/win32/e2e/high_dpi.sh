@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # At 144 DPI (150 %) the window keeps its size in twips: a client area of 525 x 123 pixels,
-# and the lights where the twips put them.
+# and the lights where the twips put them; minimized and restored, it comes back at that size.
 # shellcheck source=tests/win32/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 start_desktop
@@ -13,7 +13,8 @@ write_status GBP ''
 
 start_kestrova
 window=$(find_window '^MT4 - Kestrova$' 20) || fail "no window captioned \"MT4 - Kestrova\""
-size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+client_size() { xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
+size=$(client_size)
 [ "$size" = 525x123 ] || fail "client area $size at 144 DPI, not 525x123 (5250 x 1230 twips)"
 pass "client area $size at 144 DPI"
 
@@ -24,6 +25,14 @@ while read -r pair index x y; do
   [ "$colour" = 255,255,192 ] || fail "$pair light $index is $colour at 144 DPI, not light yellow"
 done <<<"$points"
 pass "the ten lights in place at 144 DPI"
+
+xdotool windowminimize --sync "$window"
+xdotool windowactivate --sync "$window" 2>/dev/null || wmctrl -i -a "$window"
+window=$(find_window '^MT4 - Kestrova$' 10) || fail "the window did not come back from being minimized"
+sleep 1
+size=$(client_size)
+[ "$size" = 525x123 ] || fail "restored from minimized, client area $size at 144 DPI, not 525x123"
+pass "restored from minimized: client area $size"
 
 wmctrl -i -c "$window"
 wait_kestrova

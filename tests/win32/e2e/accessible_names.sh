@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# What a screen reader hears of kestrova.exe's lights, read from another process through MSAA
+# (AccessibleObjectFromWindow, get_accName): each light named by its pair, letter and colour,
+# all light yellow before the first poll, and the signals' colours after it. What it reads of
+# each light, its description (the age of its status file) too, is printed at the end.
+# shellcheck source=tests/win32/e2e/desktop.sh
+source "$(dirname "$0")/desktop.sh"
+start_desktop
+start_wine
+poll_s=$(($(poll_interval_ms) / 1000))
+write_path_txt
+write_status EUR '1,0,-1,1,250.75'   # M green, A light yellow, V5 red, V3 green, T red
+write_status GBP '-1,1,1,1,-35.2'    # M red, A V5 V3 green, T green
+
+letters=(M A V5 V3 T)
+before=() after=()
+for pair in EUR/USD GBP/USD; do
+  for letter in "${letters[@]}"; do before+=("$pair $letter: light-yellow"); done
+done
+after=("EUR/USD M: green" "EUR/USD A: light-yellow" "EUR/USD V5: red" "EUR/USD V3: green"
+  "EUR/USD T: red" "GBP/USD M: red" "GBP/USD A: green" "GBP/USD V5: green" "GBP/USD V3: green"
+  "GBP/USD T: green")
+
+# The names of the lights, in the order of their controls, as the reader finds them.
+light_names() {
+  wine "$ACCESSIBLE_NAMES_EXE" 2>/dev/null | tr -d '\r' | cut -f1 | grep -E '^[A-Z]{3}/USD [A-Z0-9]+: ' || true
+}
+
+start_kestrova
+started=$SECONDS
+find_window '^MT4 - Kestrova$' 20 >/dev/null || fail "no window captioned \"MT4 - Kestrova\""
+
+names=$(light_names)
+[ "$names" = "$(printf '%s\n' "${before[@]}")" ] || fail "before the first poll the lights read: $names"
+pass "before the first poll: $(wc -l <<<"$names") lights, each '<pair> <letter>: light-yellow'"
+
+until names=$(light_names) && [ "$names" = "$(printf '%s\n' "${after[@]}")" ]; do
+  [ $((SECONDS - started)) -lt $((poll_s + 15)) ] || fail "after the first poll the lights read: $names"
+  sleep 1
+done
+pass "after the first poll: $(paste -sd ';' <<<"$names")"
+
+wine "$ACCESSIBLE_NAMES_EXE" 2>/dev/null | tr -d '\r' | grep -E '^[A-Z]{3}/USD [A-Z0-9]+: ' |
+  sed 's/^/  reads: /'

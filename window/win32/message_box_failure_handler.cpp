@@ -1,0 +1,23 @@
+#include "window/win32/message_box_failure_handler.h"
+
+#include "core/win32_text.h"
+#include "window/win32/monitor_window.h"
+
+namespace kestrova::win32 {
+
+void MessageBoxFailureHandler::EndProgram(const std::string& message) {
+  // A failure of the window's own handling may follow the cycle's: one message is enough.
+  if (ended_) return;
+  ended_ = true;
+  window_.StopTimers();
+  const HWND shown = window_.Window();
+  ShowFailureMessage(shown != nullptr && ::IsWindowVisible(shown) ? shown : nullptr, message);
+  window_.Close(kFailureExitStatus);
+}
+
+void ShowFailureMessage(HWND owner, const std::string& message) {
+  const std::wstring text = WideFromUtf8(message) + L"\n\nKestrova ends now.";
+  ::MessageBoxW(owner, text.c_str(), L"Kestrova", MB_OK | MB_ICONERROR | MB_TOPMOST);
+}
+
+}  // namespace kestrova::win32

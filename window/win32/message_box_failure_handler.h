@@ -1,0 +1,35 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "core/monitor_view.h"
+
+namespace kestrova::win32 {
+
+class MonitorWindow;
+
+// The exit status of a program that a failure ended.
+inline constexpr int kFailureExitStatus = 1;
+
+// Ends the program after a failure: stops the window's timers, so that neither the re-raise
+// buries the message nor further ticks stack more messages, shows the message above all
+// windows, and once it is dismissed closes the window, so that the event loop ends with
+// kFailureExitStatus.
+class MessageBoxFailureHandler : public FailureHandler {
+ public:
+  explicit MessageBoxFailureHandler(MonitorWindow& window) : window_(window) {}
+
+  void EndProgram(const std::string& message) override;
+
+ private:
+  MonitorWindow& window_;
+  bool ended_ = false;
+};
+
+// The error message that ends the program: modal, above every other window, owned by `owner`
+// (nullptr while the monitor window has not been shown). Returns once it is dismissed.
+void ShowFailureMessage(HWND owner, const std::string& message);
+
+}  // namespace kestrova::win32
