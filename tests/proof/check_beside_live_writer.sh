@@ -23,15 +23,18 @@ trap '[ -n "$writer_pid" ] && kill "$writer_pid" 2>/dev/null; wait; rm -rf "$wor
 mkdir "$work/data"
 printf '%s/data/\r\n' "$work" >"$work/Path.txt"
 
-# The writer's records, by what the check tool prints for each (status_writer.cpp).
-declare -A lights=([ones]='green green green green green' [minus_ones]='red red red red red'
-  [zeros]='light-yellow light-yellow light-yellow light-yellow red')
-declare -A profit=([ones]=1234.5 [minus_ones]=-2345.5 [zeros]=3456.5)
-declare -A line=([ones]='Profit: $1,235' [minus_ones]='Profit: ($2,346)' [zeros]='Profit: $3,457')
+# The writer's records, by what the check tool prints for each, as the writer lists them.
+declare -A lights=() profit=() line=()
+records=()
+while IFS=$'\t' read -r name written shown profit_line; do
+  records+=("$name")
+  lights[$name]=$shown profit[$name]=${written##*,} line[$name]=$profit_line
+done < <("$writer" records)
+((${#records[@]} >= 2)) || { echo "FAIL: the writer lists ${#records[@]} records"; exit 1; }
 # Every output a run may print: one record of each file, the lower profit shown.
 declare -A whole=()
-for eur in ones minus_ones zeros; do
-  for gbp in ones minus_ones zeros; do
+for eur in "${records[@]}"; do
+  for gbp in "${records[@]}"; do
     lower=$eur
     (($(printf '%.0f' "${profit[$gbp]}") < $(printf '%.0f' "${profit[$eur]}"))) && lower=$gbp
     whole["EUR/USD: ready

@@ -24,9 +24,6 @@ constexpr UINT_PTR kCheckStatusTimerId = 1;
 constexpr UINT_PTR kOnTopTimerId = 2;
 constexpr UINT_PTR kRetryTimerId = 3;
 
-// Control identifiers are the rows of the control table, counted from here.
-constexpr int kFirstControlId = 100;
-
 constexpr COLORREF kLetterColour = RGB(0, 0, 0);  // the lights' colours are fixed, so is this
 
 static_assert((SWP_NOMOVE | SWP_NOSIZE) == 3);
