@@ -2,27 +2,27 @@
 # Measures the monitor against a bare Qt window of its size re-raised every 100 ms, side by
 # side in one run on a private X display with openbox, and prints the figures and ratios:
 # time to the first mapped window, peak memory, and CPU time over a minute of showing.
-#   bench/window/window_bench.sh [BUILD_DIR]     (default build-qt)
+#   bench/window/window_bench.sh [BUILD_DIR]     (default build, the default preset's)
 # BENCH_ROUNDS (start-up rounds, default 7) and BENCH_SECONDS (default 60) change the run.
 # Targets: at most 1.25x, 1.15x and 1.5x of the bare window.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:-"$root/build-qt"}
+build=${1:-"$root/build"}
 rounds=${BENCH_ROUNDS:-7}
 seconds=${BENCH_SECONDS:-60}
 
-[ -x "$build/app/kestrova" ] || { echo "no $build/app/kestrova: build the project first" >&2; exit 1; }
-bare="$build/bench/window/bare_window"
-if [ ! -x "$bare" ]; then
-  build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")
-  cmake -S "$root/bench/window" -B "$build/bench-window" -G Ninja \
-    -DCMAKE_BUILD_TYPE="${build_type:-RelWithDebInfo}" >/dev/null
-  cmake --build "$build/bench-window" >/dev/null
-  bare="$build/bench-window/bare_window"
+if [ -z "${1:-}" ]; then
+  # shellcheck source=../../scripts/lib/build.sh
+  source "$root/scripts/lib/build.sh"
+  (cd "$root" && preset_build "$build/bench-build.log" default kestrova bare_window window_facts) || [ $? = 2 ]
 fi
+bare="$build/bench/window/bare_window"
+for program in "$build/app/kestrova" "$bare" "$build/tests/lib/window_facts"; do
+  [ -x "$program" ] || { echo "no $program: build the project first" >&2; exit 1; }
+done
 
-export KESTROVA_BIN="$build/app/kestrova"
+export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/lib/window_facts"
 # shellcheck source=../../tests/e2e_qt/x_session.sh
 source "$root/tests/e2e_qt/x_session.sh"
 start_x_session
