@@ -4,7 +4,9 @@
 # time to the first mapped window, peak memory, and CPU time over a minute of showing.
 #   bench/window/window_bench.sh [BUILD_DIR]     (default build, the default preset's)
 # BENCH_ROUNDS (start-up rounds, default 7) and BENCH_SECONDS (default 60) change the run.
-# Targets: at most 1.25x, 1.15x and 1.5x of the bare window.
+# Targets: at most 1.5x, 1.25x and 1.5x of the bare window, which draws no text: the first line
+# of text a Qt window draws costs it about a sixth more memory and up to a quarter more start-up
+# time (BENCHMARKS.md).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -97,8 +99,8 @@ start_median=(
   "$(median ${times[monitor]})" "$(median ${times[bare]})" "$(median ${times[text]})"
 )
 printf '%-30s %8s %8s %7s %7s   %8s %7s\n' measure monitor bare ratio target "+text" ratio
-row "first mapped window (ms)" "${start_median[0]}" "${start_median[1]}" 1.25 "${start_median[2]}"
-row "peak memory (KiB)" "${peak[monitor]}" "${peak[bare]}" 1.15 "${peak[text]}"
+row "first mapped window (ms)" "${start_median[0]}" "${start_median[1]}" 1.5 "${start_median[2]}"
+row "peak memory (KiB)" "${peak[monitor]}" "${peak[bare]}" 1.25 "${peak[text]}"
 row "CPU over ${seconds} s showing (ms)" "${cpu[monitor]}" "${cpu[bare]}" 1.5 "${cpu[text]}"
 echo "first mapped window, each round (ms): monitor ${times[monitor]}; bare ${times[bare]};" \
   "bare with text ${times[text]}"
