@@ -99,7 +99,7 @@ sanitized() {
 
 parts=(fuzzing sanitized)
 for part in "${parts[@]}"; do
-  { "$part" 2>&1; echo $? >"$logs/$part.status"; } | tee "$logs/$part.log" | progress_lines &
+  { "$part" 2>&1; echo $? >"$logs/$part.status"; } | tee "$logs/$part.log" | progress_lines '' &
 done
 wait
 

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../.."
 n=${1:-2000}
 build=build
 
-# shellcheck source=../../scripts/lib/build.sh
+# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/build.sh
 source scripts/lib/build.sh
 preset_build "$build/bench-build.log" default callgrind_refresh_driver || [ $? = 2 ]
 driver=$build/bench/callgrind_refresh_driver

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=build
-# shellcheck source=../../scripts/lib/build.sh
+# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/build.sh
 source scripts/lib/build.sh
 preset_build "$build/bench-build.log" default core_benchmarks || [ $? = 2 ]
 csv=$(mktemp)

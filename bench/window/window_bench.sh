@@ -15,7 +15,7 @@ rounds=${BENCH_ROUNDS:-7}
 seconds=${BENCH_SECONDS:-60}
 
 if [ -z "${1:-}" ]; then
-  # shellcheck source=../../scripts/lib/build.sh
+  # shellcheck source-path=SCRIPTDIR source=../../scripts/lib/build.sh
   source "$root/scripts/lib/build.sh"
   (cd "$root" && preset_build "$build/bench-build.log" default kestrova bare_window window_facts) || [ $? = 2 ]
 fi
@@ -25,7 +25,7 @@ for program in "$build/app/kestrova" "$bare" "$build/tests/lib/window_facts"; do
 done
 
 export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/lib/window_facts"
-# shellcheck source=../../tests/e2e_qt/x_session.sh
+# shellcheck source-path=SCRIPTDIR source=../../tests/e2e_qt/x_session.sh
 source "$root/tests/e2e_qt/x_session.sh"
 start_x_session
 # Both pairs ready from the start: the monitor refreshes on every poll, as in normal use.

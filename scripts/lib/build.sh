@@ -7,13 +7,13 @@
 declare -A kPresetSource=([fuzz]=fuzz)
 
 # preset_build LOG PRESET [TARGET...]: configures and builds PRESET (only TARGETs, when given),
-# from the folder the script runs in. Returns 0 for a clean build, 1 for a build that failed and
-# 2 for a build that printed a warning; in either of the last two cases prints the log or the
-# warnings.
+# from the folder the script runs in, and says how long it took. Returns 0 for a clean build, 1
+# for a build that failed and 2 for a build that printed a warning; in either of the last two
+# cases prints the log or the warnings.
 preset_build() {
   local log=$1 preset=$2
   shift 2
-  local source=${kPresetSource[$preset]:-.} targets=()
+  local source=${kPresetSource[$preset]:-.} targets=() started=$SECONDS
   (($# == 0)) || targets=(--target "$@")
   mkdir -p "$(dirname "$log")"
   if ! (cd "$source" && cmake --preset "$preset" && cmake --build --preset "$preset" "${targets[@]}") \
@@ -27,6 +27,7 @@ preset_build() {
     echo "build: the $preset build printed a warning (above; the whole output is in $log)"
     return 2
   fi
+  echo "build: the $preset build, $((SECONDS - started)) s"
 }
 
 # quietly LOG COMMAND...: runs COMMAND with its output in LOG, printed only when it fails.
