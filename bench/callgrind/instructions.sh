@@ -2,7 +2,8 @@
 # Instructions per refresh, per record read and per FormatProfit, counted by callgrind: each mode runs N and 2N
 # times, and the difference divided by N is the cost of one, with start-up and exit cancelled
 # out. Instruction counts do not depend on the machine's load, so they repeat from run to run.
-#   bench/callgrind/instructions.sh [N]   (default 2000; builds the driver in build/, the default preset's)
+#   bench/callgrind/instructions.sh [N]   (default 2000)
+# The driver is built in build/, the default preset's build.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 n=${1:-2000}

@@ -16,8 +16,8 @@ preset_build() {
   local source=${kPresetSource[$preset]:-.} targets=() started=$SECONDS
   (($# == 0)) || targets=(--target "$@")
   mkdir -p "$(dirname "$log")"
-  if ! (cd "$source" && cmake --preset "$preset" && cmake --build --preset "$preset" "${targets[@]}") \
-    >"$log" 2>&1; then
+  if ! (cd "$source" && cmake --preset "$preset" &&
+    cmake --build --preset "$preset" "${targets[@]}") >"$log" 2>&1; then
     cat "$log"
     echo "build: the $preset build failed (its output above)"
     return 1

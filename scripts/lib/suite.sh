@@ -48,8 +48,9 @@ end_private_runtime_dir() { [ -z "${private_runtime_dir:-}" ] || rm -rf "$privat
 # one for each test ctest ran (its dots and padding squeezed), each fuzz target, each check
 # between the tests, each build that failed or warned, and each count; PREFIX before each.
 progress_lines() {
-  local prefix=${1:-}
-  sed -u -n -E \
-    -e '/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: |^(fuzz [a-z0-9_]+|ok|FAIL|figure|package|zip|build): |^[a-z0-9]+: [0-9]+ passed, [0-9]+ failed/!d' \
-    -e 's/^ +//; s/ \.{2,}/ .../; s/ {2,}/ /g' -e "s/^/$prefix/p"
+  local prefix=${1:-} test='^ *[0-9]+/[0-9]+ Test +#[0-9]+: '
+  local check='^(fuzz [a-z0-9_]+|ok|FAIL|figure|package|zip|build): '
+  local count='^[a-z0-9]+: [0-9]+ passed, [0-9]+ failed'
+  sed -u -n -E -e "\%$test|$check|$count%!d" -e 's/^ +//; s/ \.{2,}/ .../; s/ {2,}/ /g' \
+    -e "s/^/$prefix/p"
 }
