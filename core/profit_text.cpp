@@ -11,8 +11,9 @@ namespace {
 // The digits of |value| rounded to whole units, a half going up, after the value has first been
 // rounded to 15 significant digits. Empty for zero.
 std::string RoundedMagnitudeDigits(double value) {
-  // "d.dddddddddddddde±x": 15 significant digits, correctly rounded. The decimal mark follows
-  // the C locale, so only the digits are taken.
+  // "d.dddddddddddddde±x": 15 significant digits, correctly rounded. snprintf writes the decimal
+  // mark of the process's locale, which a window toolkit may set from the environment (a comma
+  // in many), so only the digits are taken.
   char text[40];
   std::snprintf(text, sizeof text, "%.14e", std::fabs(value));
   const std::string_view scientific(text);

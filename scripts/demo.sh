@@ -6,7 +6,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build-demo"
+build="$root/build-demo"  # the demo preset's
 prefix="$root/out/demo"
 status="$prefix/status"
 
@@ -17,9 +17,9 @@ fi
 
 [ "${1:-}" = --skip-deps ] || "$root/scripts/install-deps.sh" demo
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DKESTROVA_TESTS=OFF -DKESTROVA_BENCHMARKS=OFF
-cmake --build "$build"
+cd "$root"
+cmake --preset demo
+cmake --build --preset demo
 cmake --install "$build" --prefix "$prefix"
 
 # The monitor looks for Path.txt beside its own executable; file names are appended to the

@@ -53,7 +53,14 @@ fi
 echo "install-deps: installing ${missing[*]}"
 [ "$(id -u)" = 0 ] && sudo= || sudo=sudo
 export DEBIAN_FRONTEND=noninteractive
+# apt's output is kept, and printed only when a step fails.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+apt_quietly() {
+  $sudo "$@" >>"$log" 2>&1 || { cat "$log"; echo "install-deps: failed: $*" >&2; exit 1; }
+}
 # Wine runs the 32-bit Windows program with its i386 half.
-[ "$set_name" = demo ] || $sudo dpkg --add-architecture i386
-$sudo apt-get update
-$sudo apt-get install -y --no-install-recommends "${missing[@]}"
+[ "$set_name" = demo ] || apt_quietly dpkg --add-architecture i386
+apt_quietly apt-get -o DPkg::Lock::Timeout=900 update
+apt_quietly apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
+echo "install-deps: installed"

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png: the real window, frame and all, under a private X display with
 # openbox, after its first poll has shown a set of status files.
-#   scripts/screenshot.sh [BUILD_DIR]   (default build-qt; configured and built if needed)
+#   scripts/screenshot.sh [BUILD_DIR]   (default build, the default preset's, built if needed)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-"$root/build-qt"}
-if [ ! -x "$build/app/kestrova" ] || [ ! -x "$build/tests/lib/light_points" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-  cmake --build "$build" --target kestrova light_points
+build=${1:-"$root/build"}
+if [ -z "${1:-}" ]; then
+  # shellcheck source-path=SCRIPTDIR source=lib/build.sh
+  source "$root/scripts/lib/build.sh"
+  (cd "$root" && preset_build "$build/screenshot-build.log" default kestrova light_points \
+    window_facts) || [ $? = 2 ]
 fi
-export KESTROVA_BIN="$build/app/kestrova" KESTROVA_LIGHT_POINTS="$build/tests/lib/light_points"
-# shellcheck source=../tests/e2e_qt/x_session.sh
+export KESTROVA_BIN="$build/app/kestrova" KESTROVA_LIGHT_POINTS="$build/tests/lib/light_points" \
+  KESTROVA_WINDOW_FACTS="$build/tests/lib/window_facts"
+# shellcheck source-path=SCRIPTDIR source=../tests/e2e_qt/x_session.sh
 source "$root/tests/e2e_qt/x_session.sh"
 
 start_x_session

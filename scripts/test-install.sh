@@ -16,6 +16,8 @@ build=$root/build
 mkdir -p "$cache"
 # shellcheck source-path=SCRIPTDIR source=../tests/lib/x_display.sh
 source tests/lib/x_display.sh
+# shellcheck source-path=SCRIPTDIR source=lib/build.sh
+source scripts/lib/build.sh
 
 tree=
 started_pids=()
@@ -70,11 +72,12 @@ if [ ! -s "$tarball" ]; then
   tree=
 fi
 
-echo "== test-install: the package, from the native build ($build)"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target kestrova kestrova-check kestrova_debian_docs >/dev/null
+echo "== test-install: the package, from the native build ($build, the default preset's)"
+preset_build "$cache/build.log" default kestrova kestrova-check kestrova_debian_docs window_facts ||
+  [ $? = 2 ]
+caption=$("$build/tests/lib/window_facts" | sed -n 's/^caption //p')
 rm -rf "$cache/package"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$cache/package" >/dev/null
+quietly "$cache/cpack.log" cpack --config "$build/CPackConfig.cmake" -G DEB -B "$cache/package"
 deb=$(echo "$cache"/package/kestrova_*_amd64.deb)
 echo "package: $deb"
 
@@ -128,10 +131,10 @@ in_tree DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp kestrova >"$cache/kestrova.log" 
 started_pids+=($!)
 window=
 for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name '^MT4 - Kestrova$' 2>/dev/null | head -1) || true
+  window=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -1) || true
   [ -n "$window" ] && break
   sleep 0.1
 done
-[ -n "$window" ] || { cat "$cache/kestrova.log"; fail "no window titled 'MT4 - Kestrova' appeared"; }
+[ -n "$window" ] || { cat "$cache/kestrova.log"; fail "no window titled '$caption' appeared"; }
 xwininfo -id "$window" | grep -E 'Width|Height' | tr -s ' ' | sed 's/^/window /'
 echo "test-install: passed"

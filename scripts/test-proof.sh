@@ -1,27 +1,26 @@
 #!/usr/bin/env bash
 # Proof under bad input (scripts/test.sh runs it beside the other suites; the packages of
 # scripts/install-deps.sh must be installed):
-#   1. the fuzz targets, built with clang and libFuzzer in build-fuzz, each for a bounded time,
-#      all at once;
+#   1. the fuzz targets, built with clang and libFuzzer with the fuzz preset (build-fuzz), each
+#      for a bounded time, all at once;
 #   2. meanwhile, the whole test suite built with the address and undefined behaviour
-#      sanitizers in build-asan, and run there.
-# Each fuzz target and each test counts once; a build that breaks counts as one failure. Ends
-# with "proof: N passed, M failed". KESTROVA_FUZZ_SECONDS sets each target's time (15).
+#      sanitizers with the asan preset (build-asan), and run there.
+# Each fuzz target and each test counts once; a build that breaks, or that prints a warning,
+# counts as one failure. A line for each target and each test as it ends, the whole output of a
+# part that failed once both have ended, then "proof: N passed, M failed". KESTROVA_FUZZ_SECONDS
+# sets each target's time (15).
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit
-root=$PWD
 fuzz_seconds=${KESTROVA_FUZZ_SECONDS:-15}
 # shellcheck source=scripts/lib/suite.sh
 source scripts/lib/suite.sh
+# shellcheck source=scripts/lib/build.sh
+source scripts/lib/build.sh
 logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
+trap 'rm -rf "$logs"; end_private_runtime_dir' EXIT
+use_private_runtime_dir
 
 # --- 1. fuzzing -------------------------------------------------------------------------------
-
-build_fuzz() {
-  cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null &&
-    cmake --build build-fuzz
-}
 
 # fuzz_target NAME: runs one target from its seeds (and what earlier runs found interesting)
 # for the set time. A finding lands in build-fuzz/findings/NAME-*.
@@ -61,62 +60,58 @@ run_fuzzers() {
   return $status
 }
 
-# --- 2. the sanitizer build -------------------------------------------------------------------
-
-sanitizers="-fsanitize=address,undefined -fno-omit-frame-pointer"
-export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-# A 64 MiB status file read at every try of a failing read takes a while under the sanitizers.
-export KESTROVA_WILD_TIME_LIMIT=300
-export LSAN_OPTIONS=suppressions=$root/tests/proof/lsan.supp:print_suppressions=0
-
-build_asan() {
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=-O1 $sanitizers" \
-    "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitizers" \
-    -DKESTROVA_BENCHMARKS=OFF >/dev/null &&
-    cmake --build build-asan
-}
-
-# The window's long runs are the native suite's; here the window's code runs in its other tests.
-test_asan() {
-  ctest --test-dir build-asan --output-on-failure -j "$(ctest_jobs)" --timeout 300 \
-    -E '^proof_window\.(soak|live_writer_in_place)$'
-}
-
-# --- both, side by side -----------------------------------------------------------------------
-
 fuzz_passed=0 fuzz_failed=0
 fuzzing() {
   echo "== proof: fuzz targets (build-fuzz)"
-  if ! build_fuzz; then
+  preset_build build-fuzz/preset-build.log fuzz
+  local built=$?
+  if [ "$built" = 1 ]; then
     echo "fuzz: 0 passed, 1 failed (the build)"
     return 1
   fi
   run_fuzzers
+  [ "$built" = 0 ] || fuzz_failed=$((fuzz_failed + 1))
   echo "fuzz: $fuzz_passed passed, $fuzz_failed failed"
+  [ "$fuzz_failed" = 0 ]
 }
 
+# --- 2. the sanitizer build -------------------------------------------------------------------
+
+# The asan test preset sets the sanitizers' options and leaves out the window's long runs,
+# which are the native suite's; here the window's code runs in its other tests.
 sanitized() {
   echo "== proof: every test under the sanitizers (build-asan)"
-  if ! build_asan; then
+  preset_build build-asan/preset-build.log asan
+  local built=$? passed failed
+  if [ "$built" = 1 ]; then
     echo "sanitizers: 0 passed, 1 failed (the build)"
     return 1
   fi
-  test_asan | tee "$logs/asan-ctest.log"
-  read -r asan_passed asan_failed <<<"$(ctest_counts "$logs/asan-ctest.log")"
-  [ -n "${asan_passed:-}" ] || asan_passed=0 asan_failed=1
-  echo "sanitizers: $asan_passed passed, $asan_failed failed"
+  ctest --preset asan -j "$(ctest_jobs)" 2>&1 | tee "$logs/asan-ctest.log"
+  read -r passed failed <<<"$(ctest_counts "$logs/asan-ctest.log")"
+  [ -n "${passed:-}" ] || passed=0 failed=1
+  [ "$built" = 0 ] || failed=$((failed + 1))
+  echo "sanitizers: $passed passed, $failed failed"
+  [ "$failed" = 0 ]
 }
 
-fuzzing >"$logs/fuzz.log" 2>&1 &
-fuzz_pid=$!
-sanitized >"$logs/asan.log" 2>&1
-asan_status=$?
-wait "$fuzz_pid"
-fuzz_status=$?
-cat "$logs/fuzz.log" "$logs/asan.log"
+# --- both, side by side -----------------------------------------------------------------------
 
-read -r p1 f1 <<<"$(suite_counts "$logs/fuzz.log" "$fuzz_status")"
-read -r p2 f2 <<<"$(suite_counts "$logs/asan.log" "$asan_status")"
-echo "proof: $((p1 + p2)) passed, $((f1 + f2)) failed"
-[ $((f1 + f2)) = 0 ]
+parts=(fuzzing sanitized)
+for part in "${parts[@]}"; do
+  { "$part" 2>&1; echo $? >"$logs/$part.status"; } | tee "$logs/$part.log" | progress_lines '' &
+done
+wait
+
+total_passed=0 total_failed=0
+for part in "${parts[@]}"; do
+  status=$(cat "$logs/$part.status")
+  read -r passed failed <<<"$(suite_counts "$logs/$part.log" "$status")"
+  if [ "$failed" != 0 ]; then
+    echo "======== proof, $part: the whole output"
+    cat "$logs/$part.log"
+  fi
+  total_passed=$((total_passed + passed)) total_failed=$((total_failed + failed))
+done
+echo "proof: $total_passed passed, $total_failed failed"
+[ "$total_failed" = 0 ]

@@ -5,8 +5,15 @@
 # Wine prefix; each end-to-end check makes its own. Needs the packages of scripts/install-deps.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib/suite.sh
+source scripts/lib/suite.sh
+# shellcheck source=scripts/lib/build.sh
+source scripts/lib/build.sh
 
-cmake --preset win32
+# A build that printed a warning counts as one failure, after the tests have run.
+built=0
+preset_build build-win32/preset-build.log win32 || built=$?
+[ "$built" != 1 ] || { echo "win32: 0 passed, 1 failed (the build)"; exit 1; }
 # The size flags must not be overridden by CMake's own -O3 for Release.
 release_flags=$(sed -n 's/^CMAKE_CXX_FLAGS_RELEASE:STRING=//p' build-win32/CMakeCache.txt)
 case " $release_flags " in
@@ -15,12 +22,11 @@ case " $release_flags " in
 esac
 [ -n "$release_flags" ] || { echo "FAIL: Release does not compile with -Os alone (build-win32/CMakeCache.txt)" >&2; exit 1; }
 echo "ok: Release compiles with $release_flags"
-cmake --build --preset win32
 
 # What `cmake --install` gives, and the ZIP for the trader: one flat folder, its texts in CR LF.
 install_dir=build-win32/install
 rm -rf "$install_dir"
-cmake --install build-win32 --prefix "$install_dir"
+quietly build-win32/install.log cmake --install build-win32 --prefix "$install_dir"
 # Each program's size, printed here and held to its budget (BENCHMARKS.md names the budgets).
 declare -A size_budget=([kestrova.exe]=450000 [kestrova-check.exe]=1400000)
 for program in kestrova.exe kestrova-check.exe; do
@@ -37,7 +43,7 @@ every_line_ends_in_crlf() {
     ! LC_ALL=C grep -q $'[^\r]$\|^$' "$1"
 }
 
-(cd build-win32 && cpack -G ZIP >/dev/null)
+(cd build-win32 && quietly cpack.log cpack -G ZIP)
 zip=$(echo build-win32/kestrova-*-win32.zip)
 top=$(basename "$zip" .zip)
 echo "package: $zip"
@@ -56,12 +62,11 @@ for text in README.txt Path.txt; do
 done
 echo "zip: flat folder $top/, README.txt and Path.txt in CR LF"
 
-# shellcheck source=scripts/lib/suite.sh
-source scripts/lib/suite.sh
 ctest_log=$(mktemp)
 trap 'rm -f "$ctest_log"' EXIT
 tests/win32/e2e/with-desktop.sh ctest --preset win32 -j "$(ctest_jobs)" 2>&1 | tee "$ctest_log" || true
 read -r passed failed <<<"$(ctest_counts "$ctest_log")"
 [ -n "${passed:-}" ] || passed=0 failed=1
+[ "$built" = 0 ] || failed=$((failed + 1))
 echo "win32: $passed passed, $failed failed"
 [ "$failed" = 0 ]

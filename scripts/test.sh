@@ -4,10 +4,11 @@
 #   native  scripts/test-native.sh  the Linux programs, their tests and the proofs on them;
 #   win32   scripts/test-win32.sh   the Windows programs, cross-built, and their tests under Wine;
 #   proof   scripts/test-proof.sh   the fuzzers and the whole suite under the sanitizers.
-# Each suite's output is printed as a block once all have ended, then each suite's own count,
-# then one closing line counting everything: "N passed, M failed". The long runs are one
-# variable away: KESTROVA_WINDOW_SOAK_SECONDS=600, KESTROVA_SOAK_TICKS=1000000,
-# KESTROVA_FUZZ_SECONDS=300, KESTROVA_LIVE_WRITER_SECONDS=600.
+# While they run, a line for each test, check and count as it ends, with its suite's name before
+# it ("[native] 12/140 Test #12: ... Passed"); once all have ended, the whole output of each
+# suite that failed, each suite's own count, and one closing line counting everything:
+# "N passed, M failed". The long runs are one variable away: KESTROVA_WINDOW_SOAK_SECONDS=600,
+# KESTROVA_SOAK_TICKS=1000000, KESTROVA_FUZZ_SECONDS=300, KESTROVA_LIVE_WRITER_SECONDS=600.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 # shellcheck source=scripts/lib/suite.sh
@@ -30,12 +31,12 @@ for wave in "${waves[@]}"; do
     script=scripts/test-$suite.sh
     if [ -x "$script" ]; then
       (
-        "$script" >"$logs/$suite.log" 2>&1
-        echo $? >"$logs/$suite.status"
-        echo "== $suite ended after $(($(date +%s) - started)) s"
+        { "$script" 2>&1; echo $? >"$logs/$suite.status"; } | tee "$logs/$suite.log" |
+          progress_lines "[$suite] "
+        echo "[$suite] ended after $(($(date +%s) - started)) s"
       ) &
     else
-      echo "missing or not executable: $script" >"$logs/$suite.log"
+      echo "missing or not executable: $script" | tee "$logs/$suite.log"
       echo 1 >"$logs/$suite.status"
     fi
   done
@@ -44,9 +45,11 @@ done
 
 total_passed=0 total_failed=0 summary=()
 for suite in "${suites[@]}"; do
-  echo "======== $suite"
-  cat "$logs/$suite.log"
   read -r passed failed <<<"$(suite_counts "$logs/$suite.log" "$(cat "$logs/$suite.status")")"
+  if [ "$failed" != 0 ]; then
+    echo "======== $suite: the whole output"
+    cat "$logs/$suite.log"
+  fi
   summary+=("$suite: $passed passed, $failed failed")
   total_passed=$((total_passed + passed)) total_failed=$((total_failed + failed))
 done

@@ -2,16 +2,16 @@
 # Instructions per refresh, per record read and per FormatProfit, counted by callgrind: each mode runs N and 2N
 # times, and the difference divided by N is the cost of one, with start-up and exit cancelled
 # out. Instruction counts do not depend on the machine's load, so they repeat from run to run.
-#   bench/callgrind/instructions.sh [N]          (default 2000; builds build-proof if needed)
+#   bench/callgrind/instructions.sh [N]   (default 2000)
+# The driver is built in build/, the default preset's build.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 n=${1:-2000}
-build=build-proof
+build=build
 
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$build" --target callgrind_refresh_driver >/dev/null
+# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/build.sh
+source scripts/lib/build.sh
+preset_build "$build/bench-build.log" default callgrind_refresh_driver || [ $? = 2 ]
 driver=$build/bench/callgrind_refresh_driver
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -77,7 +77,6 @@ int main(int argc, char** argv) {
     for (long i = 0; i < n; ++i) length += kestrova::FormatProfit(shown).size();
     return length == 0;
   }
-  std::fprintf(stderr,
-               "usage: callgrind_refresh_driver refresh|refresh-in-memory|format-profit N\n");
+  std::fputs(kUsage, stderr);
   return 2;
 }

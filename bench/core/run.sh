@@ -2,14 +2,13 @@
 # The core benchmarks (Google Benchmark), five repetitions each in random order, then the
 # medians and the ratios that BENCHMARKS.md records. On a loaded machine the times move by a
 # fifth; bench/callgrind/instructions.sh gives figures that do not.
-#   bench/core/run.sh            (builds build-proof if needed)
+#   bench/core/run.sh            (builds what it needs in build, the default preset's)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build=build-proof
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$build" --target core_benchmarks >/dev/null
+build=build
+# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/build.sh
+source scripts/lib/build.sh
+preset_build "$build/bench-build.log" default core_benchmarks || [ $? = 2 ]
 csv=$(mktemp)
 trap 'rm -f "$csv"' EXIT
 "$build/bench/core_benchmarks" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \

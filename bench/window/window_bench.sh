@@ -2,28 +2,31 @@
 # Measures the monitor against a bare Qt window of its size re-raised every 100 ms, side by
 # side in one run on a private X display with openbox, and prints the figures and ratios:
 # time to the first mapped window, peak memory, and CPU time over a minute of showing.
-#   bench/window/window_bench.sh [BUILD_DIR]     (default build-qt)
+#   bench/window/window_bench.sh [BUILD_DIR]     (default build, the default preset's)
 # BENCH_ROUNDS (start-up rounds, default 7) and BENCH_SECONDS (default 60) change the run.
-# Targets: at most 1.25x, 1.15x and 1.5x of the bare window.
+# Targets: at most 1.5x, 1.25x and 1.5x of the bare window, which draws no text: the first line
+# of text a Qt window draws costs it about a sixth more memory and up to a quarter more start-up
+# time (BENCHMARKS.md).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:-"$root/build-qt"}
+build=${1:-"$root/build"}
 rounds=${BENCH_ROUNDS:-7}
 seconds=${BENCH_SECONDS:-60}
 
-[ -x "$build/app/kestrova" ] || { echo "no $build/app/kestrova: build the project first" >&2; exit 1; }
-bare="$build/bench/window/bare_window"
-if [ ! -x "$bare" ]; then
-  build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")
-  cmake -S "$root/bench/window" -B "$build/bench-window" -G Ninja \
-    -DCMAKE_BUILD_TYPE="${build_type:-RelWithDebInfo}" >/dev/null
-  cmake --build "$build/bench-window" >/dev/null
-  bare="$build/bench-window/bare_window"
+if [ -z "${1:-}" ]; then
+  # shellcheck source-path=SCRIPTDIR source=../../scripts/lib/build.sh
+  source "$root/scripts/lib/build.sh"
+  (cd "$root" && preset_build "$build/bench-build.log" default kestrova bare_window window_facts) ||
+    [ $? = 2 ]
 fi
+bare="$build/bench/window/bare_window"
+for program in "$build/app/kestrova" "$bare" "$build/tests/lib/window_facts"; do
+  [ -x "$program" ] || { echo "no $program: build the project first" >&2; exit 1; }
+done
 
-export KESTROVA_BIN="$build/app/kestrova"
-# shellcheck source=../../tests/e2e_qt/x_session.sh
+export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/lib/window_facts"
+# shellcheck source-path=SCRIPTDIR source=../../tests/e2e_qt/x_session.sh
 source "$root/tests/e2e_qt/x_session.sh"
 start_x_session
 # Both pairs ready from the start: the monitor refreshes on every poll, as in normal use.
@@ -97,8 +100,8 @@ start_median=(
   "$(median ${times[monitor]})" "$(median ${times[bare]})" "$(median ${times[text]})"
 )
 printf '%-30s %8s %8s %7s %7s   %8s %7s\n' measure monitor bare ratio target "+text" ratio
-row "first mapped window (ms)" "${start_median[0]}" "${start_median[1]}" 1.25 "${start_median[2]}"
-row "peak memory (KiB)" "${peak[monitor]}" "${peak[bare]}" 1.15 "${peak[text]}"
+row "first mapped window (ms)" "${start_median[0]}" "${start_median[1]}" 1.5 "${start_median[2]}"
+row "peak memory (KiB)" "${peak[monitor]}" "${peak[bare]}" 1.25 "${peak[text]}"
 row "CPU over ${seconds} s showing (ms)" "${cpu[monitor]}" "${cpu[bare]}" 1.5 "${cpu[text]}"
 echo "first mapped window, each round (ms): monitor ${times[monitor]}; bare ${times[bare]};" \
   "bare with text ${times[text]}"

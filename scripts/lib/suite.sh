@@ -1,6 +1,7 @@
 # shellcheck shell=bash
-# What the suite scripts share: how many tests ctest runs at once, and counting what a suite
-# ran for the one closing line of scripts/test.sh. Source it.
+# What the suite scripts share: how many tests ctest runs at once, counting what a suite ran for
+# the one closing line of scripts/test.sh, the lines that show a suite's progress, and a private
+# runtime folder. Source it.
 
 # ctest_jobs: tests at once. Most tests wait on a display, Wine or a timer rather than a core,
 # so even a small machine runs eight.
@@ -30,4 +31,26 @@ suite_counts() {
   fi
   if [ "$status" != 0 ] && [ "$failed" = 0 ]; then failed=1; fi
   echo "$passed $failed"
+}
+
+# use_private_runtime_dir: XDG_RUNTIME_DIR set to a fresh private folder, so that Qt programs
+# (a test, or a test list read at build time) find the runtime folder they look for, and
+# nothing of the caller's session; end_private_runtime_dir removes it.
+use_private_runtime_dir() {
+  XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-runtime.XXXXXX")
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR
+  private_runtime_dir=$XDG_RUNTIME_DIR
+}
+end_private_runtime_dir() { [ -z "${private_runtime_dir:-}" ] || rm -rf "$private_runtime_dir"; }
+
+# progress_lines [PREFIX]: of a suite's output, the lines that tell how it goes, as they come:
+# one for each test ctest ran (its dots and padding squeezed), each fuzz target, each check
+# between the tests, each build that failed or warned, and each count; PREFIX before each.
+progress_lines() {
+  local prefix=${1:-} test='^ *[0-9]+/[0-9]+ Test +#[0-9]+: '
+  local check='^(fuzz [a-z0-9_]+|ok|FAIL|figure|package|zip|build): '
+  local count='^[a-z0-9]+: [0-9]+ passed, [0-9]+ failed'
+  sed -u -n -E -e "\%$test|$check|$count%!d" -e 's/^ +//; s/ \.{2,}/ .../; s/ {2,}/ /g' \
+    -e "s/^/$prefix/p"
 }

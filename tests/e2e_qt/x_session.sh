@@ -10,9 +10,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib/harness.sh"
 
 : "${KESTROVA_BIN:?KESTROVA_BIN must name the built kestrova program}"
 
-readonly kMonitorCaption='^MT4 - Kestrova$'
+load_window_facts
 readonly kFailureCaption='^Kestrova$'
-readonly kLightYellow='255,255,192' kRed='255,0,0' kGreen='0,255,0'
 
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-qt-e2e.XXXXXX")
 status_dir="$session_dir/status"

@@ -4,8 +4,8 @@
 # test-only programs of tests/lib print them, finding a window and reading its pixels.
 #
 # The sourcing script sets status_dir, the status folder. For the Windows build it sets
-# fact_runner=(wine), so that the programs named by KESTROVA_POLL_INTERVAL and
-# KESTROVA_LIGHT_POINTS run under Wine.
+# fact_runner=(wine), so that the programs named by KESTROVA_POLL_INTERVAL,
+# KESTROVA_LIGHT_POINTS and KESTROVA_WINDOW_FACTS run under Wine.
 
 fact_runner=()
 
@@ -41,6 +41,30 @@ poll_interval_ms() {
   interval=$(print_fact "$KESTROVA_POLL_INTERVAL") || fail "poll_interval did not run"
   [[ "$interval" =~ ^[1-9][0-9]*$ ]] || fail "poll_interval printed '$interval'"
   echo "$interval"
+}
+
+# load_window_facts: what window_facts prints, as
+#   kMonitorCaption             the monitor window's caption, as a pattern for find_window
+#   kLightYellow, kRed, kGreen  each light colour as "R,G,B"
+#   kColourOf                   the same by the check tool's name of the colour ("light-yellow")
+#   kProfitBox                  the profit line's box at 96 DPI, as ImageMagick's crop geometry
+load_window_facts() {
+  : "${KESTROVA_WINDOW_FACTS:?KESTROVA_WINDOW_FACTS must name the built window_facts program}"
+  local facts name rgb
+  facts=$(print_fact "$KESTROVA_WINDOW_FACTS") || fail "window_facts did not run"
+  declare -gA kColourOf=()
+  while read -r name rgb; do
+    [[ "$rgb" =~ ^[0-9]+,[0-9]+,[0-9]+$ ]] || fail "window_facts printed the colour: $name $rgb"
+    kColourOf[$name]=$rgb
+  done < <(sed -n 's/^colour //p' <<<"$facts")
+  kLightYellow=${kColourOf[light-yellow]:-} kRed=${kColourOf[red]:-} kGreen=${kColourOf[green]:-}
+  kMonitorCaption="^$(sed -n 's/^caption //p' <<<"$facts" | sed 's/[][\\.*^$+?(){}|]/\\&/g')\$"
+  kProfitBox=$(sed -n 's/^profit-box //p' <<<"$facts")
+  if [ -z "$kLightYellow" ] || [ -z "$kRed" ] || [ -z "$kGreen" ] || [ "$kMonitorCaption" = '^$' ] ||
+    ! [[ "$kProfitBox" =~ ^[0-9]+x[0-9]+\+[0-9]+\+[0-9]+$ ]]; then
+    fail "window_facts printed: $facts"
+  fi
+  readonly kMonitorCaption kLightYellow kRed kGreen kColourOf kProfitBox
 }
 
 # light_points [DPI]: where each light is sampled, in client pixels at DPI (96 when none), one

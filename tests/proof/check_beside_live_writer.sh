@@ -23,16 +23,24 @@ trap '[ -n "$writer_pid" ] && kill "$writer_pid" 2>/dev/null; wait; rm -rf "$wor
 mkdir "$work/data"
 printf '%s/data/\r\n' "$work" >"$work/Path.txt"
 
-# The writer's records, by what the check tool prints for each (status_writer.cpp).
-declare -A lights=([ones]='M green, A green, V5 green, V3 green, T green'
-  [minus_ones]='M red, A red, V5 red, V3 red, T red'
-  [zeros]='M light-yellow, A light-yellow, V5 light-yellow, V3 light-yellow, T red')
-declare -A profit=([ones]=1234.5 [minus_ones]=-2345.5 [zeros]=3456.5)
-declare -A line=([ones]='Profit: $1,235' [minus_ones]='Profit: ($2,346)' [zeros]='Profit: $3,457')
+# The writer's records, by what the check tool prints for each, as the writer lists them: the
+# lights' colours in order, which the check tool names by their letters.
+letters=(M A V5 V3 T)
+declare -A lights=() profit=() line=()
+records=()
+while IFS=$'\t' read -r name written shown profit_line; do
+  records+=("$name")
+  read -ra colours <<<"$shown"
+  named=()
+  for i in "${!letters[@]}"; do named+=("${letters[i]} ${colours[i]}"); done
+  lights[$name]=$(IFS=,; echo "${named[*]}" | sed 's/,/, /g')
+  profit[$name]=${written##*,} line[$name]=$profit_line
+done < <("$writer" records)
+((${#records[@]} >= 2)) || { echo "FAIL: the writer lists ${#records[@]} records"; exit 1; }
 # Every output a run may print: one record of each file, the lower profit shown.
 declare -A whole=()
-for eur in ones minus_ones zeros; do
-  for gbp in ones minus_ones zeros; do
+for eur in "${records[@]}"; do
+  for gbp in "${records[@]}"; do
     lower=$eur
     (($(printf '%.0f' "${profit[$gbp]}") < $(printf '%.0f' "${profit[$eur]}"))) && lower=$gbp
     whole["EUR/USD: ready

@@ -12,9 +12,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passed=0 failed=0
 
-# The system calls that change the file system by name or by descriptor.
-changing_calls='creat|rename|renameat2?|unlink|unlinkat|rmdir|mkdir|mkdirat|mknod|mknodat|link|linkat|symlink|symlinkat|truncate|ftruncate|fallocate|chmod|fchmod|fchmodat|chown|fchown|lchown|fchownat|utime|utimes|utimensat|futimesat|setxattr|lsetxattr|fsetxattr|removexattr|lremovexattr|fremovexattr'
-writing_calls='write|pwrite64|writev|pwritev2?|sendfile64|sendfile|copy_file_range|splice|tee|vmsplice'
+# shellcheck source-path=SCRIPTDIR source=../lib/changing_calls.sh
+source "$(dirname "$0")/../lib/changing_calls.sh"
 
 # trace NAME COMMAND...: runs the command under strace; the trace is in $work/NAME.trace.
 trace() {
@@ -29,10 +28,10 @@ trace() {
 reads_only() {
   local name=$1 must_open=$2 log="$work/$1.trace" offences
   offences=$(
-    grep -E '^[0-9]+ +(open|openat|openat2)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND)' "$log"
-    grep -E "^[0-9]+ +($changing_calls)\(" "$log"
+    grep -E "^[0-9]+ +(open|openat|openat2)\\(.*($kWritingOpenFlags)" "$log"
+    grep -E "^[0-9]+ +($kChangingCalls)\\(" "$log"
     grep -E '^[0-9]+ +mmap\(.*PROT_WRITE.*MAP_SHARED.*, [0-9]+</' "$log"
-    grep -E "^[0-9]+ +($writing_calls)\([0-9]+</" "$log" | grep -vE "^[0-9]+ +[a-z0-9]+\([12]<"
+    grep -E "^[0-9]+ +($kWritingCalls)\\([0-9]+</" "$log" | grep -vE "^[0-9]+ +[a-z0-9]+\([12]<"
   )
   if [ -n "$offences" ]; then
     failed=$((failed + 1))

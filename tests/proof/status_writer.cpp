@@ -1,14 +1,14 @@
 // Stands in for a trading side that replaces both status files many times a second, cycling
 // through three whole records whose lights tell them apart, and whose profits do too: a profit
-// cut short anywhere reads as another amount.
-//   all signals 1   -> M, A, V5, V3 and T green           Profit: $1,235
-//   all signals -1  -> M, A, V5, V3 and T red             Profit: ($2,346)
-//   all signals 0   -> M, A, V5, V3 light yellow, T red   Profit: $3,457
+// cut short anywhere reads as another amount (kRecords).
 // It either writes each file under a temporary name in the same folder and renames it over the
 // status file, as a trading side should, or rewrites the status file in place the way a
 // platform's script does on every price tick: open for writing, which empties the file, write
 // the line, close. A reader can then find the file empty.
 //   status_writer rename|in_place FOLDER SECONDS [TIMES_A_SECOND]
+// For the scripts that judge what a reader shows, it prints its records, one a line, as
+// "NAME<tab>LINE<tab>LIGHTS<tab>PROFIT LINE" (the lights M to T as the check tool names them):
+//   status_writer records
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -24,12 +24,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Record = std::string_view;
-constexpr std::array<Record, 3> kRecords{
-    "1,1,1,1,1234.5\r\n",
-    "-1,-1,-1,-1,-2345.5\r\n",
-    "0,0,0,0,3456.5\r\n",
+// A record as written, and what a reader of it shows.
+struct Record {
+  std::string_view name;
+  std::string_view line;
+  std::string_view lights;
+  std::string_view profitLine;
 };
+constexpr std::array<Record, 3> kRecords{{
+    {"ones", "1,1,1,1,1234.5\r\n", "green green green green green", "Profit: $1,235"},
+    {"minus_ones", "-1,-1,-1,-1,-2345.5\r\n", "red red red red red", "Profit: ($2,346)"},
+    {"zeros", "0,0,0,0,3456.5\r\n", "light-yellow light-yellow light-yellow light-yellow red",
+     "Profit: $3,457"},
+}};
+
+void PrintRecords() {
+  for (const Record& record : kRecords) {
+    const std::string_view line = record.line.substr(0, record.line.find('\r'));
+    std::cout << record.name << '\t' << line << '\t' << record.lights << '\t' << record.profitLine
+              << '\n';
+  }
+}
 
 enum class Mode { Rename, InPlace };
 
@@ -54,7 +69,9 @@ void ReplaceByRename(const fs::path& target, const Record& record) {
   temporary.replace_filename(name);
   {
     std::ofstream file = OpenTruncated(temporary);
-    if (!(file << record).flush()) throw std::runtime_error("cannot write " + temporary.string());
+    if (!(file << record.line).flush()) {
+      throw std::runtime_error("cannot write " + temporary.string());
+    }
   }
   fs::rename(temporary, target);
 }
@@ -62,7 +79,7 @@ void ReplaceByRename(const fs::path& target, const Record& record) {
 // The line reaches the file by one write, after the open has emptied it.
 void RewriteInPlace(const fs::path& target, const Record& record) {
   std::ofstream file = OpenTruncated(target);
-  if (!(file << record).flush()) throw std::runtime_error("cannot write " + target.string());
+  if (!(file << record.line).flush()) throw std::runtime_error("cannot write " + target.string());
 }
 
 void Run(Mode mode, const fs::path& folder, double seconds, int timesASecond) {
@@ -95,8 +112,13 @@ void Run(Mode mode, const fs::path& folder, double seconds, int timesASecond) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc == 2 && std::string_view(argv[1]) == "records") {
+    PrintRecords();
+    return std::cout.flush() ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
   if (argc != 4 && argc != 5) {
-    std::cerr << "usage: status_writer rename|in_place FOLDER SECONDS [TIMES_A_SECOND]\n";
+    std::cerr << "usage: status_writer rename|in_place FOLDER SECONDS [TIMES_A_SECOND]\n"
+                 "       status_writer records\n";
     return EXIT_FAILURE;
   }
   try {

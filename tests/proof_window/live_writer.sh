@@ -24,6 +24,7 @@ source "$(dirname "$0")/lights.sh"
 declare -A kTimesASecond=([rename]=100 [in_place]=500) kDefaultSeconds=([rename]=20 [in_place]=120)
 readonly kPollMs=200 kWatchSeconds=${KESTROVA_LIVE_WRITER_SECONDS:-${kDefaultSeconds[$mode]}}
 
+learn_records "$status_writer"
 start_x_session
 # Start-up finds whole files; the writer takes over once the window is up.
 write_status EUR '1,1,1,1,111.5'
@@ -64,8 +65,10 @@ note "$mode: first refresh seen at ${refreshed:-(none)} ms; $shots screenshots a
   "whole in every one; the window changed $changes times; records seen: ${!seen[*]}"
 
 [ -n "$refreshed" ] || fail "the monitor never refreshed"
-# Evidence of many polls: every record showed for each pair, and the window changed often.
-((${#seen[@]} == 6)) || fail "not every record showed for both pairs: ${!seen[*]}"
+# Evidence of many polls: every record showed for each pair (record_by_lights holds the initial
+# look besides the records), and the window changed often.
+((${#seen[@]} == 2 * (${#record_by_lights[@]} - 1))) ||
+  fail "not every record showed for both pairs: ${!seen[*]}"
 ((changes >= 10)) || fail "the window changed only $changes times in ${kWatchSeconds}s"
 note "writer: $(cat "$session_dir/writer.log")"
 wmctrl -i -c "$monitor"

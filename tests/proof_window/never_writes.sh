@@ -34,9 +34,8 @@ monitor_env=(
 )
 watched=("$status_dir" "$app_dir" "$work_dir" "$monitor_home")
 
-# What changes a file or folder: by name, by descriptor, or by its attributes.
-readonly kChangingCalls='creat|mkdir|mkdirat|mknod|mknodat|link|linkat|symlink|symlinkat|rename|renameat|renameat2|unlink|unlinkat|rmdir|truncate|ftruncate|fallocate|chmod|fchmod|fchmodat|chown|fchown|lchown|fchownat|utime|utimes|utimensat|futimesat|setxattr|lsetxattr|fsetxattr|removexattr|lremovexattr|fremovexattr'
-readonly kWritingCalls='write|writev|pwrite64|pwritev|pwritev2|sendfile|copy_file_range|splice'
+# shellcheck source-path=SCRIPTDIR source=../lib/changing_calls.sh
+source "$(dirname "$0")/../lib/changing_calls.sh"
 
 # Every file and folder under the watched folders, with what a change would alter.
 listing() { find "${watched[@]}" -printf '%p %y %i %s %m %T@ %C@\n' | sort; }
@@ -85,7 +84,7 @@ changing_calls() {
   local line
   # grep finds nothing in a clean trace; that is no error.
   {
-    grep -hE '^(open|openat|openat2)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND)' "$@" || true
+    grep -hE "^(open|openat|openat2)\\(.*($kWritingOpenFlags)" "$@" || true
     grep -hE "^($kChangingCalls)\(" "$@" || true
     # A shared writable mapping of a file on disk; X's shared memory is no file.
     grep -hE '^mmap\(.*PROT_WRITE.*MAP_SHARED.*, [0-9]+</' "$@" | grep -vF '</memfd:' || true

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/win32/resource_ids.h"
 #include "core/light_colour.h"
 #include "core/profit_text.h"
 #include "core/win32_text.h"
@@ -28,9 +29,6 @@
 
 namespace kestrova::win32 {
 namespace {
-
-// The icon resource that the test program carries, the same as kestrova.exe's.
-constexpr int kTestIconResourceId = 1;
 
 std::wstring TextOf(HWND window) {
   wchar_t text[64] = {};
@@ -92,7 +90,7 @@ class MonitorWindowTest : public ::testing::Test {
   }
 
   HWND ProfitLabel() const {
-    return ::GetDlgItem(window_.Window(), 100 + static_cast<int>(kProfitLabelRow));
+    return ::GetDlgItem(window_.Window(), kFirstControlId + static_cast<int>(kProfitLabelRow));
   }
 
   // The lights as the window paints them, read back from a bitmap.
@@ -284,9 +282,9 @@ TEST(LabelBoxTest, GrowsAboutItsCentreToHoldOneLine) {
 
 // The icons are loaded again at each DPI, each from an image of its own size.
 TEST(MonitorWindowIconTest, IconsFollowTheDpi) {
-  MonitorWindow window(::GetModuleHandleW(nullptr), kTestIconResourceId);
+  MonitorWindow window(::GetModuleHandleW(nullptr), kIconResourceId);
   window.Create(SW_SHOWNORMAL, {});
-  const std::vector<int> images = IconImageWidths(kTestIconResourceId);
+  const std::vector<int> images = IconImageWidths(kIconResourceId);
   int from = WindowDpi(window.Window());
   for (const int dpi : {96, 120, 144, 192}) {
     MoveToDpi(window.Window(), from, dpi);

@@ -41,6 +41,9 @@ const std::array<LightRow, kLightCount>& LightRows();
 // The row of the profit label, lblProfit.
 inline constexpr std::size_t kProfitLabelRow = 0;
 
+// Control identifiers are the rows of the control table, counted from here.
+inline constexpr int kFirstControlId = 100;
+
 // Where a control's row or a light's row is, in pixels, at `dotsPerInch`.
 struct PixelRect {
   int left;

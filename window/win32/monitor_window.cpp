@@ -34,9 +34,8 @@ constexpr UINT_PTR kCheckStatusTimerId = 1;
 constexpr UINT_PTR kOnTopTimerId = 2;
 constexpr UINT_PTR kRetryTimerId = 3;
 
-// Control identifiers are the rows of the control table, counted from here, and the rows of
-// the light table, counted from kFirstLightId.
-constexpr int kFirstControlId = 100;
+// The lights' controls are the rows of the light table, counted from here; the other controls
+// count from kFirstControlId.
 constexpr int kFirstLightId = 200;
 
 // The profit line is one line, centred both ways in its box, and ends in an ellipsis when it

@@ -38,11 +38,13 @@ trap e2e_cleanup EXIT
 start_desktop() { start_x_display "$e2e_work" e2e_pids; }
 
 # The prefix's server and services start here and stay up until exit: started later by a test's
-# first Wine program, the services would hold that program's output open after it ended.
+# first Wine program, the services would hold that program's output open after it ended. The
+# window's facts are read then, when a check names the program that prints them.
 start_wine() {
   mkdir -p "$WINEPREFIX"
   wineserver -p
   wineboot -i >"$e2e_work/wineboot.log" 2>&1
+  [ -z "${KESTROVA_WINDOW_FACTS:-}" ] || load_window_facts
 }
 
 # Path.txt beside the program, naming the status folder as Windows sees it, with its backslash.
@@ -105,7 +107,7 @@ expect_startup_message() {
     *) fail "not an unowned error message above other windows (MB_ICONERROR | MB_TOPMOST): $text" ;;
   esac
 
-  if xdotool search --onlyvisible --name '^MT4 - Kestrova$' >/dev/null 2>&1; then
+  if xdotool search --onlyvisible --name "$kMonitorCaption" >/dev/null 2>&1; then
     fail "the monitor window was shown after $when"
   fi
   pass "the monitor window was never shown"

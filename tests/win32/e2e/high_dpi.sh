@@ -12,7 +12,7 @@ write_status EUR ''
 write_status GBP ''
 
 start_kestrova
-window=$(find_window '^MT4 - Kestrova$' 20) || fail "no window captioned \"MT4 - Kestrova\""
+window=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
 client_size() { xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
 size=$(client_size)
 [ "$size" = 525x123 ] || fail "client area $size at 144 DPI, not 525x123 (5250 x 1230 twips)"
@@ -22,7 +22,7 @@ sleep 1
 import -window "$window" "$e2e_work/shot.png"
 while read -r pair index x y; do
   colour=$(pixel "$e2e_work/shot.png" "$x" "$y")
-  [ "$colour" = 255,255,192 ] || fail "$pair light $index is $colour at 144 DPI, not light yellow"
+  [ "$colour" = "$kLightYellow" ] || fail "$pair light $index is $colour at 144 DPI, not light yellow"
 done <<<"$points"
 pass "the ten lights in place at 144 DPI"
 

@@ -13,7 +13,7 @@ write_status GBP ''
 trace_calls 'user32.SetWindowPos'
 
 start_kestrova
-window=$(find_window '^MT4 - Kestrova$' 20) || fail "no window captioned \"MT4 - Kestrova\""
+window=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
 sleep 4
 calls=$(kestrova_calls user32.SetWindowPos)
 [ -n "$calls" ] || fail "no SetWindowPos call in the trace"

@@ -13,7 +13,7 @@ write_status GBP '1,1,1,1,20'
 trace_calls 'user32.SetWindowPos;user32.MessageBoxW'
 
 start_kestrova
-find_window '^MT4 - Kestrova$' 20 >/dev/null || fail "no window captioned \"MT4 - Kestrova\""
+find_window "$kMonitorCaption" 20 >/dev/null || fail "no window captioned $kMonitorCaption"
 write_status EUR ',1,1,1,10'  # the first refresh, one poll after start-up, finds no M signal
 message=$(find_window '^Kestrova$' $((poll_s + 15))) || fail "no error message appeared"
 sleep 2  # a keep-on-top timer still running would call SetWindowPos 20 times meanwhile

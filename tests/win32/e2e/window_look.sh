@@ -13,7 +13,7 @@ write_status GBP '-1,1,1,1,-35.2'    # M red, A V5 V3 green, T green
 
 start_kestrova
 started=$SECONDS
-window=$(find_window '^MT4 - Kestrova$' 20) || fail "no window captioned \"MT4 - Kestrova\""
+window=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
 pass "caption \"$(xdotool getwindowname "$window")\""
 
 size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
@@ -21,16 +21,16 @@ size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {p
 pass "client area $size"
 
 declare -A after=(
-  ["EUR/USD 0"]="0,255,0" ["EUR/USD 1"]="255,255,192" ["EUR/USD 2"]="255,0,0"
-  ["EUR/USD 3"]="0,255,0" ["EUR/USD 4"]="255,0,0" ["GBP/USD 0"]="255,0,0" ["GBP/USD 1"]="0,255,0"
-  ["GBP/USD 2"]="0,255,0" ["GBP/USD 3"]="0,255,0" ["GBP/USD 4"]="0,255,0"
+  ["EUR/USD 0"]=$kGreen ["EUR/USD 1"]=$kLightYellow ["EUR/USD 2"]=$kRed ["EUR/USD 3"]=$kGreen
+  ["EUR/USD 4"]=$kRed ["GBP/USD 0"]=$kRed ["GBP/USD 1"]=$kGreen ["GBP/USD 2"]=$kGreen
+  ["GBP/USD 3"]=$kGreen ["GBP/USD 4"]=$kGreen
 )
 # Compares every light of a screenshot with the colours expected; prints what differs.
 lights_differ() {  # lights_differ PNG before|after
   local pair index x y colour expected
   while read -r pair index x y; do
     colour=$(pixel "$1" "$x" "$y")
-    if [ "$2" = before ]; then expected=255,255,192; else expected=${after["$pair $index"]}; fi
+    if [ "$2" = before ]; then expected=$kLightYellow; else expected=${after["$pair $index"]}; fi
     [ "$colour" = "$expected" ] || echo "$pair light $index at ($x,$y) is $colour, not $expected"
   done <<<"$points"
 }
@@ -53,8 +53,8 @@ elapsed=$((SECONDS - started))
 [ "$elapsed" -ge $((poll_s - 1)) ] || fail "the lights changed $elapsed s after start, before the first poll"
 pass "after the first poll, $elapsed s after start: every light in its signal's colour"
 
-profit_before=$(convert "$e2e_work/before.png" -crop 125x13+104+8 +repage -format '%#' info:)
-profit_after=$(convert "$e2e_work/after.png" -crop 125x13+104+8 +repage -format '%#' info:)
+profit_before=$(convert "$e2e_work/before.png" -crop "$kProfitBox" +repage -format '%#' info:)
+profit_after=$(convert "$e2e_work/after.png" -crop "$kProfitBox" +repage -format '%#' info:)
 [ "$profit_before" != "$profit_after" ] || fail "the profit line did not change at the first poll"
 pass "the profit line was repainted"
 
