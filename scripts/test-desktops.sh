@@ -1,25 +1,26 @@
 #!/usr/bin/env bash
 # The long run of the desktops' window managers: installs the desktops set (kwin and mutter),
-# builds the Linux program in build-desktops/ and runs the keep-on-top case under kwin and under
+# builds the Linux program with the default preset (build/) and runs the keep-on-top case under kwin and under
 # mutter side by side (openbox's and xfwm4's are in scripts/test-native.sh). Ends with
 # "desktops: N passed, M failed".
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
+# shellcheck source=scripts/lib/build.sh
+source scripts/lib/build.sh
 readonly kWindowManagers=(kwin mutter)
 
 if ! scripts/install-deps.sh desktops; then
   echo "desktops: 0 passed, 1 failed (the packages)"
   exit 1
 fi
-if ! { cmake -S . -B build-desktops -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
-  cmake --build build-desktops --target kestrova; }; then
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+if ! preset_build "$logs/build.log" default kestrova window_facts; then
   echo "desktops: 0 passed, 1 failed (the build)"
   exit 1
 fi
-logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
 
-export KESTROVA_BIN=$PWD/build-desktops/app/kestrova
+export KESTROVA_BIN=$PWD/build/app/kestrova KESTROVA_WINDOW_FACTS=$PWD/build/tests/lib/window_facts
 pids=()
 for wm in "${kWindowManagers[@]}"; do
   timeout 180 bash tests/e2e_qt/keep_on_top.sh "$wm" >"$logs/$wm.log" 2>&1 &
