@@ -13,9 +13,9 @@ cases=(
   "none|1,1,1,1,1|1,1,1,1,1|$app_dir/Path.txt: file not found, nor $HOME/.config/kestrova/Path.txt"
   "$status_dir/|-|1,1,1,1,1|$status_dir/StatusEURUSD.csv: file not found"
   "$status_dir/|1,1,1,1,1|-|$status_dir/StatusGBPUSD.csv: file not found"
-  "$status_dir/missing/|1,1,1,1,1|1,1,1,1,1|$status_dir/missing/StatusEURUSD.csv: file not found"
-  # A folder without its final separator.
-  "$status_dir|1,1,1,1,1|1,1,1,1,1|${status_dir}StatusEURUSD.csv: file not found"
+  "$status_dir/missing/|1,1,1,1,1|1,1,1,1,1|$status_dir/missing/StatusEURUSD.csv: file not found; the folder $status_dir/missing/ does not exist"
+  # A folder without its final separator: the message says what to fix.
+  "$status_dir|1,1,1,1,1|1,1,1,1,1|${status_dir}StatusEURUSD.csv: file not found; the folder in Path.txt must end with \"/\""
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r path_text eur gbp message <<<"$case"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# A failure at start-up (no Path.txt beside the program): an error message that names the
-# file, the monitor window never shown, and, once the message is dismissed with a key press,
-# a non-zero exit status.
+# A failure at start-up (no Path.txt beside the program, then one naming a folder that does not
+# exist): an error message that names the file and says what to fix, the monitor window never
+# shown, and, once the message is dismissed with a key press, a non-zero exit status.
 # shellcheck source=tests/win32/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 start_desktop
@@ -9,3 +9,8 @@ start_wine
 expect_startup_message 'Kestrova Donn\00e9es\\Path.txt: file not found' 'a start-up failure'
 [ "$kestrova_status" != 0 ] || fail "the program ended with status 0 after a failure"
 pass "dismissed with Return: exit status $kestrova_status"
+
+printf '%s\\nosuch\\\r\n' "$(winepath -w "$status_dir")" >"$app_dir/Path.txt"
+expect_startup_message 'StatusEURUSD.csv: file not found; the folder ' 'a folder that does not exist'
+[ "$kestrova_status" != 0 ] || fail "the program ended with status 0 after a failure"
+pass "a missing folder: the message says so"
