@@ -82,6 +82,9 @@ struct Look {
   // A profit line too wide for its box is drawn smaller, down to this size, and beyond it cut
   // short with an ellipsis (FitText, window/text_fit.h); never cut off at the box's edges.
   int profitFloorPointSize;
+  // Pixels kept clear at each end of the profit line's box, for glyphs whose ink reaches past
+  // their advance: the text is fitted to the box less these.
+  int profitInkMarginPixels;
 };
 
 inline constexpr WindowRow kMainWindow{"frmMain", "MT4 - Kestrova", 5250, 1230};
@@ -124,7 +127,7 @@ inline constexpr std::array<PairGroupRow, kPairs.size()> kPairGroups{{
 inline constexpr TimerRow kCheckStatusTimer{"tmrCheckStatus", kPollInterval, false};
 inline constexpr TimerRow kOnTopTimer{"tmrOnTop", std::chrono::milliseconds(100), true};
 
-inline constexpr Look kLook{8, 75, 0x000000, 15, 6};
+inline constexpr Look kLook{8, 75, 0x000000, 15, 6, 1};
 
 // The group of a pair.
 constexpr const PairGroupRow& PairGroup(PairCode pair) {

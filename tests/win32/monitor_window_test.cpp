@@ -31,10 +31,44 @@ namespace kestrova::win32 {
 namespace {
 
 std::wstring TextOf(HWND window) {
-  wchar_t text[64] = {};
-  ::GetWindowTextW(window, text, 64);
+  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
 }
+
+// A window's client area as the window prints it (WM_PRINTCLIENT), over white.
+class PrintedClient {
+ public:
+  explicit PrintedClient(HWND window) {
+    ::GetClientRect(window, &client_);
+    const HDC screen = ::GetDC(nullptr);
+    memory_ = ::CreateCompatibleDC(screen);
+    bitmap_ = ::CreateCompatibleBitmap(screen, client_.right, client_.bottom);
+    ::ReleaseDC(nullptr, screen);
+    previous_ = ::SelectObject(memory_, bitmap_);
+    ::FillRect(memory_, &client_, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ::SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory_),
+                   PRF_CLIENT | PRF_ERASEBKGND);
+  }
+  ~PrintedClient() {
+    ::SelectObject(memory_, previous_);
+    ::DeleteObject(bitmap_);
+    ::DeleteDC(memory_);
+  }
+  PrintedClient(const PrintedClient&) = delete;
+  PrintedClient& operator=(const PrintedClient&) = delete;
+
+  int Width() const { return client_.right; }
+  int Height() const { return client_.bottom; }
+  COLORREF Pixel(int x, int y) const { return ::GetPixel(memory_, x, y); }
+
+ private:
+  RECT client_{};
+  HDC memory_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
+};
 
 PixelSize OuterSize(HWND window) {
   RECT frame{};
@@ -95,22 +129,9 @@ class MonitorWindowTest : public ::testing::Test {
 
   // The lights as the window paints them, read back from a bitmap.
   COLORREF LightCentre(const LightRow& light) const {
-    RECT client{};
-    ::GetClientRect(window_.Window(), &client);
-    const HDC screen = ::GetDC(nullptr);
-    const HDC memory = ::CreateCompatibleDC(screen);
-    const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
-    const HGDIOBJ previous = ::SelectObject(memory, bitmap);
-    ::SendMessageW(window_.Window(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory),
-                   PRF_CLIENT | PRF_ERASEBKGND);
+    const PrintedClient printed(window_.Window());
     const PixelRect square = ToPixels(light.square, dpi_);
-    const COLORREF colour =
-        ::GetPixel(memory, (square.left + square.right) / 2, (square.top + square.bottom) / 2);
-    ::SelectObject(memory, previous);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
-    return colour;
+    return printed.Pixel((square.left + square.right) / 2, (square.top + square.bottom) / 2);
   }
 
   MonitorWindow window_{::GetModuleHandleW(nullptr), 0};
@@ -447,11 +468,16 @@ TEST_F(MonitorWindowTest, EachPairsGroupBoxTellsTheAgeOfItsStatusFile) {
 // the floor's with an ellipsis, or either of the last two, as the font's widths decide.
 enum class ProfitDrawn { Normal, Smaller, Ellipsis, SmallerOrEllipsis };
 
-// The profit line's font and how wide its text is in it.
+// The profit line as the label shows it: the font it draws in, and the widths in that font of
+// the whole line (its window text) and of the text it draws; which columns of its box it inks.
 struct ProfitLook {
   LONG fontHeight;
-  int textWidth;
+  std::wstring whole;
+  std::string drawn;
+  int wholeWidth;
+  int drawnWidth;
   int boxWidth;
+  std::vector<int> inkByColumn;
 };
 
 TEST_F(MonitorWindowTest, ProfitTextIsNeverCutSilently) {
@@ -462,18 +488,31 @@ TEST_F(MonitorWindowTest, ProfitTextIsNeverCutSilently) {
     const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0));
     LOGFONTW logical{};
     ::GetObjectW(font, sizeof logical, &logical);
+    ProfitLook seen{logical.lfHeight, TextOf(label), window_.ProfitDrawn().text, 0, 0, 0, {}};
     const HDC dc = ::GetDC(label);
     const HGDIOBJ previous = ::SelectObject(dc, font);
-    const std::wstring text = TextOf(label);
-    SIZE extent{};
-    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    const auto width = [dc](const std::wstring& text) {
+      SIZE extent{};
+      ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+      return static_cast<int>(extent.cx);
+    };
+    seen.wholeWidth = width(seen.whole);
+    seen.drawnWidth = width(WideFromUtf8(seen.drawn));
     ::SelectObject(dc, previous);
     ::ReleaseDC(label, dc);
-    RECT client{};
-    ::GetClientRect(label, &client);
-    return ProfitLook{logical.lfHeight, extent.cx, client.right};
+
+    const PrintedClient printed(label);
+    seen.boxWidth = printed.Width();
+    seen.inkByColumn.assign(static_cast<std::size_t>(printed.Width()), 0);
+    for (int x = 0; x < printed.Width(); ++x) {
+      for (int y = 0; y < printed.Height(); ++y) {
+        if (printed.Pixel(x, y) != RGB(255, 255, 255)) {
+          ++seen.inkByColumn[static_cast<std::size_t>(x)];
+        }
+      }
+    }
+    return seen;
   };
-  EXPECT_NE(::GetWindowLongW(ProfitLabel(), GWL_STYLE) & SS_ENDELLIPSIS, 0);
 
   using enum ProfitDrawn;
   const struct {
@@ -483,31 +522,55 @@ TEST_F(MonitorWindowTest, ProfitTextIsNeverCutSilently) {
                {-1e13, Smaller}, {1e15, SmallerOrEllipsis}, {-1e15, SmallerOrEllipsis},
                {1e30, Ellipsis}, {-1e40, Ellipsis},         {-12345678, Normal}};
   for (const auto& test : cases) {
-    window_.SetProfitText(ProfitLine(test.profit));
+    const std::string line = ProfitLine(test.profit);
+    window_.SetProfitText(line);
     window_.RepaintProfit();
-    const ProfitLook drawn = look();
-    const std::string what =
-        ProfitLine(test.profit) + ": font " + std::to_string(drawn.fontHeight) + ", " +
-        std::to_string(drawn.textWidth) + " of " + std::to_string(drawn.boxWidth) + " px";
-    // Never cut: it fits, or it is in the smallest font and the label ends it in an ellipsis.
-    EXPECT_TRUE(drawn.textWidth <= drawn.boxWidth || drawn.fontHeight == floor) << what;
-    EXPECT_GE(drawn.fontHeight, normal) << what;  // heights are negative
-    EXPECT_LE(drawn.fontHeight, floor) << what;
+    const ProfitLook seen = look();
+    const std::string what = line + ": font " + std::to_string(seen.fontHeight) + ", " +
+                             std::to_string(seen.wholeWidth) + " of " +
+                             std::to_string(seen.boxWidth) + " px, drawn \"" + seen.drawn + "\"";
+    EXPECT_EQ(seen.whole, WideFromUtf8(line)) << "the label keeps the whole line";
+    // Never cut: it fits, or it is in the smallest font and ends in an ellipsis.
+    EXPECT_TRUE(seen.wholeWidth <= seen.boxWidth || seen.fontHeight == floor) << what;
+    // The room for it: the box less a margin at each end for the ink of its first and last.
+    const int room = seen.boxWidth - 2 * layout::kLook.profitInkMarginPixels;
+    EXPECT_LE(seen.drawnWidth, room) << what;
+    EXPECT_GE(seen.fontHeight, normal) << what;  // heights are negative
+    EXPECT_LE(seen.fontHeight, floor) << what;
+    const bool cutShort = seen.drawn != line;
+    EXPECT_EQ(cutShort, seen.wholeWidth > room) << what;
+    if (cutShort) {
+      const std::string_view drawn = seen.drawn;
+      ASSERT_TRUE(drawn.ends_with(layout::kEllipsis)) << what;
+      const std::string_view kept = drawn.substr(0, drawn.size() - layout::kEllipsis.size());
+      EXPECT_TRUE(std::string_view(line).starts_with(kept)) << what;
+      EXPECT_GE(kept.size(), std::string_view("Profit: ($1,0").size()) << what;
+    }
+    // What the label paints is that text: it reaches neither edge of the box.
+    EXPECT_EQ(seen.inkByColumn.front(), 0) << what;
+    EXPECT_EQ(seen.inkByColumn.back(), 0) << what;
+    EXPECT_GT(std::count_if(seen.inkByColumn.begin(), seen.inkByColumn.end(),
+                            [](int ink) { return ink > 0; }),
+              seen.drawnWidth / 2)
+        << what;
     switch (test.drawn) {
       case Normal:
-        EXPECT_EQ(drawn.fontHeight, normal) << what;
-        EXPECT_LE(drawn.textWidth, drawn.boxWidth) << what;
+        EXPECT_EQ(seen.fontHeight, normal) << what;
+        EXPECT_LE(seen.wholeWidth, seen.boxWidth) << what;
+        EXPECT_FALSE(cutShort) << what;
         break;
       case Smaller:
-        EXPECT_GT(drawn.fontHeight, normal) << what;
-        EXPECT_LE(drawn.textWidth, drawn.boxWidth) << what;
+        EXPECT_GT(seen.fontHeight, normal) << what;
+        EXPECT_LE(seen.wholeWidth, seen.boxWidth) << what;
+        EXPECT_FALSE(cutShort) << what;
         break;
       case Ellipsis:
-        EXPECT_EQ(drawn.fontHeight, floor) << what;
-        EXPECT_GT(drawn.textWidth, drawn.boxWidth) << what;
+        EXPECT_EQ(seen.fontHeight, floor) << what;
+        EXPECT_GT(seen.wholeWidth, seen.boxWidth) << what;
+        EXPECT_TRUE(cutShort) << what;
         break;
       case SmallerOrEllipsis:
-        EXPECT_GT(drawn.fontHeight, normal) << what;
+        EXPECT_GT(seen.fontHeight, normal) << what;
         break;
     }
   }

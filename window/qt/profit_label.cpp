@@ -9,21 +9,15 @@
 
 namespace kestrova::qt {
 
-namespace {
-
-// A pixel kept clear at each end of the box, for glyphs whose ink reaches past their advance.
-constexpr int kInkMargin = 1;
-
-}  // namespace
-
 ProfitLabel::ProfitLabel(const layout::LabelRow& row, QWidget* parent) : QLabel(parent) {
   SetUpLabel(row, *this);
 }
 
 layout::FittedText ProfitLabel::Drawn() const {
   return layout::FitText(
-      text().toStdString(), contentsRect().width() - 2 * kInkMargin, font().pointSize(),
-      layout::kLook.profitFloorPointSize, [this](std::string_view text, int pointSize) {
+      text().toStdString(), contentsRect().width() - 2 * layout::kLook.profitInkMarginPixels,
+      font().pointSize(), layout::kLook.profitFloorPointSize,
+      [this](std::string_view text, int pointSize) {
         return QFontMetrics(FontOfSize(pointSize)).horizontalAdvance(ToQString(text));
       });
 }

@@ -16,8 +16,8 @@
 #include "window/layout.h"
 #include "window/light_name.h"
 #include "window/placement.h"
+#include "window/win32/device_context.h"
 #include "window/win32/dpi.h"
-#include "window/win32/fitting_font.h"
 #include "window/win32/light_accessible.h"
 #include "window/win32/light_painter.h"
 
@@ -38,10 +38,6 @@ constexpr UINT_PTR kRetryTimerId = 3;
 // count from kFirstControlId.
 constexpr int kFirstLightId = 200;
 
-// The profit line is one line, centred both ways in its box, and ends in an ellipsis when it
-// does not fit even in the smallest font.
-constexpr DWORD kProfitLineStyle = SS_CENTERIMAGE | SS_ENDELLIPSIS;
-
 constexpr COLORREF kLetterColour = RGB(0, 0, 0);  // the lights' colours are fixed, so is this
 
 static_assert((SWP_NOMOVE | SWP_NOSIZE) == 3);
@@ -58,8 +54,7 @@ std::size_t LightRowIndex(PairCode pair, int index) {
 DWORD ControlStyle(std::size_t row) {
   const ControlRow& control = ControlRows()[row];
   if (control.kind == ControlKind::GroupBox) return BS_GROUPBOX;
-  return SS_NOPREFIX | (control.alignment == layout::Alignment::Centre ? SS_CENTER : SS_LEFT) |
-         (row == kProfitLabelRow ? kProfitLineStyle : 0);
+  return SS_NOPREFIX | (control.alignment == layout::Alignment::Centre ? SS_CENTER : SS_LEFT);
 }
 
 std::wstring LightText(const LightRow& light, LightColour colour) {
@@ -134,29 +129,13 @@ POINT WorkspaceOrigin(HWND window) {
   return {info.rcWork.left - info.rcMonitor.left, info.rcWork.top - info.rcMonitor.top};
 }
 
-// The device context of a window's client area, for as long as it lives.
-class ClientDc {
- public:
-  explicit ClientDc(HWND window) : window_(window), dc_(::GetDC(window)) {}
-  ~ClientDc() { ::ReleaseDC(window_, dc_); }
-  ClientDc(const ClientDc&) = delete;
-  ClientDc& operator=(const ClientDc&) = delete;
-
-  HDC Get() const { return dc_; }
-
- private:
-  HWND window_;
-  HDC dc_;
-};
-
 // The height of one line of `font`, internal leading included.
 int LineHeight(HWND window, HFONT font) {
   const ClientDc dc(window);
-  const HGDIOBJ previous = ::SelectObject(dc.Get(), font);
+  const SelectedFont selected(dc.Get(), font);
   TEXTMETRICW metrics{};
-  const BOOL measured = ::GetTextMetricsW(dc.Get(), &metrics);
-  ::SelectObject(dc.Get(), previous);
-  if (!measured) throw std::runtime_error("the window's font cannot be measured");
+  if (!::GetTextMetricsW(dc.Get(), &metrics))
+    throw std::runtime_error("the window's font cannot be measured");
   return metrics.tmHeight;
 }
 
@@ -173,7 +152,6 @@ MonitorWindow::~MonitorWindow() {
   quitOnDestroy_ = false;
   if (Window() != nullptr) ::DestroyWindow(Window());
   if (font_ != nullptr) ::DeleteObject(font_);
-  if (profitFont_ != nullptr) ::DeleteObject(profitFont_);
   for (const HICON icon : icons_) {
     if (icon != nullptr) ::DestroyIcon(icon);
   }
@@ -219,6 +197,7 @@ void MonitorWindow::CreateControls() {
         CreateChild(ControlClass(rows[row]), WideFromUtf8(rows[row].text), ControlStyle(row),
                     Window(), kFirstControlId + static_cast<int>(row), instance_);
   }
+  profitLabel_.emplace(controls_[kProfitLabelRow]);
 }
 
 void MonitorWindow::CreateLights() {
@@ -277,7 +256,7 @@ void MonitorWindow::ApplyDpi(int dpi) {
   }
   if (font_ != nullptr) ::DeleteObject(font_);
   font_ = font;
-  FitProfitFont();
+  profitLabel_->Place(dpi, controlBoxes_[kProfitLabelRow].Width());
 
   const auto& lights = LightRows();
   for (std::size_t row = 0; row < lights.size(); ++row) {
@@ -309,30 +288,6 @@ void MonitorWindow::ApplyIcons(int dpi) {
     if (icon != nullptr) ::DestroyIcon(icon);
   }
   icons_ = icons;
-}
-
-void MonitorWindow::FitProfitFont() {
-  const HWND label = controls_[kProfitLabelRow];
-  const int length = ::GetWindowTextLengthW(label);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(::GetWindowTextW(label, text.data(), length + 1)));
-
-  const LOGFONTW wanted = MessageFont(layout::kLook.letterPointSize, dpi_);
-  const ClientDc dc(label);
-  const LOGFONTW fitting =
-      FittingFont(dc.Get(), wanted, ::MulDiv(layout::kLook.profitFloorPointSize, dpi_, 72), text,
-                  controlBoxes_[kProfitLabelRow].Width());
-
-  LOGFONTW current{};
-  if (profitFont_ != nullptr && ::GetObjectW(profitFont_, sizeof current, &current) != 0 &&
-      current.lfHeight == fitting.lfHeight) {
-    return;  // already in it
-  }
-  const HFONT font = ::CreateFontIndirectW(&fitting);
-  if (font == nullptr) throw std::runtime_error("the profit line's font cannot be made");
-  ::SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  if (profitFont_ != nullptr) ::DeleteObject(profitFont_);
-  profitFont_ = font;
 }
 
 PixelSize MonitorWindow::FrameSizeForDpi(int dpi) {
@@ -425,9 +380,7 @@ void MonitorWindow::SetLightColour(PairCode pair, int index, LightColour colour)
 }
 
 void MonitorWindow::SetProfitText(const std::string& text) {
-  const std::wstring wide = WideFromUtf8(text);
-  ::SetWindowTextW(controls_[kProfitLabelRow], wide.c_str());
-  FitProfitFont();
+  profitLabel_->SetText(text);
   // The label is transparent: what lay under the old text is painted again before the new.
   Redraw(controlBoxes_[kProfitLabelRow], RDW_INVALIDATE | RDW_ERASE);
 }

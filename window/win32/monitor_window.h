@@ -13,6 +13,7 @@
 #include "window/win32/base_window.h"
 #include "window/win32/control_rows.h"
 #include "window/win32/frame_size.h"
+#include "window/win32/profit_label.h"
 
 namespace kestrova::win32 {
 
@@ -60,6 +61,9 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   void StartRetryTimer(std::chrono::milliseconds pause) override;
   void SetWriteTime(PairCode pair, WriteTime written) override;
 
+  // The text and point size that the profit line paints; its window text keeps the whole line.
+  const layout::FittedText& ProfitDrawn() const { return profitLabel_->Drawn(); }
+
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
@@ -69,9 +73,6 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   // Places every control and makes the fonts and icons for the window's current DPI.
   void ApplyDpi(int dpi);
   void ApplyIcons(int dpi);
-  // The profit line in the largest font, down to the floor of the layout, in which its text
-  // fits its box; beyond the floor the label ends the text in an ellipsis.
-  void FitProfitFont();
   static PixelSize FrameSizeForDpi(int dpi);
   // Sizes the frame for `dpi`, at the place `suggested` (or where it is, for nullptr).
   void ResizeFrame(int dpi, const RECT* suggested);
@@ -99,8 +100,8 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   int showCommand_ = SW_SHOWNORMAL;
   int dpi_ = 0;
   HFONT font_ = nullptr;
-  HFONT profitFont_ = nullptr;  // the font's own size or a smaller one (FitProfitFont)
   std::array<HWND, kControlCount> controls_{};
+  std::optional<ProfitLabel> profitLabel_;               // over controls_[kProfitLabelRow]
   std::array<PixelRect, kControlCount> controlBoxes_{};  // as placed, in pixels
   std::array<HWND, kLightCount> lightControls_{};        // by the rows of LightRows()
   WNDPROC staticProcedure_ = nullptr;                    // the lights' controls' own

@@ -2,7 +2,8 @@
 # What a screen reader hears of kestrova.exe's lights, read from another process through MSAA
 # (AccessibleObjectFromWindow, get_accName): each light named by its pair, letter and colour,
 # all light yellow before the first poll, and the signals' colours after it. What it reads of
-# each light, its description (the age of its status file) too, is printed at the end.
+# each light, its description (the age of its status file) too, is printed at the end. The
+# profit line, too wide for its box and drawn cut short, reads whole.
 # shellcheck source=tests/win32/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 start_desktop
@@ -10,7 +11,7 @@ start_wine
 poll_s=$(($(poll_interval_ms) / 1000))
 write_path_txt
 write_status EUR '1,0,-1,1,250.75'   # M green, A light yellow, V5 red, V3 green, T red
-write_status GBP '-1,1,1,1,-35.2'    # M red, A V5 V3 green, T green
+write_status GBP '-1,1,1,1,-1e20'    # M red, A V5 V3 green, T green; a profit line too wide
 
 letters=(M A V5 V3 T)
 before=() after=()
@@ -42,3 +43,7 @@ pass "after the first poll: $(paste -sd ';' <<<"$names")"
 
 wine "$ACCESSIBLE_NAMES_EXE" 2>/dev/null | tr -d '\r' | grep -E '^[A-Z]{3}/USD [A-Z0-9]+: ' |
   sed 's/^/  reads: /'
+
+profit=$(wine "$ACCESSIBLE_NAMES_EXE" 2>/dev/null | tr -d '\r' | cut -f1 | grep '^Profit: ' || true)
+[ "$profit" = 'Profit: ($100,000,000,000,000,000,000)' ] || fail "the profit line reads: $profit"
+pass "the profit line, drawn cut short, reads whole: $profit"
