@@ -9,11 +9,10 @@ build=${1:-"$root/build"}
 if [ -z "${1:-}" ]; then
   # shellcheck source-path=SCRIPTDIR source=lib/build.sh
   source "$root/scripts/lib/build.sh"
-  (cd "$root" && preset_build "$build/screenshot-build.log" default kestrova light_points \
-    window_facts) || [ $? = 2 ]
+  (cd "$root" && preset_build "$build/screenshot-build.log" default kestrova window_facts) ||
+    [ $? = 2 ]
 fi
-export KESTROVA_BIN="$build/app/kestrova" KESTROVA_LIGHT_POINTS="$build/tests/lib/light_points" \
-  KESTROVA_WINDOW_FACTS="$build/tests/lib/window_facts"
+export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/lib/window_facts"
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e_qt/x_session.sh
 source "$root/tests/e2e_qt/x_session.sh"
 

@@ -7,12 +7,12 @@
 namespace kestrova::placement {
 namespace {
 
-bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+bool Overlap(const PixelRect& a, const PixelRect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 // The square of the shortest distance between the two rectangles; 0 when they touch.
-std::int64_t SquaredGap(const ScreenRect& a, const ScreenRect& b) {
+std::int64_t SquaredGap(const PixelRect& a, const PixelRect& b) {
   const std::int64_t dx =
       std::max({std::int64_t{a.left} - b.right, std::int64_t{b.left} - a.right, std::int64_t{0}});
   const std::int64_t dy =
@@ -28,15 +28,15 @@ int MoveInto(int start, int length, int low, int high) {
 
 }  // namespace
 
-std::optional<ScreenPoint> PlaceOnScreens(const ScreenRect& frame, const ScreenRect& mustShow,
-                                          std::span<const ScreenRect> workAreas) {
+std::optional<ScreenPoint> PlaceOnScreens(const PixelRect& frame, const PixelRect& mustShow,
+                                          std::span<const PixelRect> workAreas) {
   if (workAreas.empty()) return std::nullopt;
   if (std::ranges::any_of(workAreas,
-                          [&](const ScreenRect& area) { return Overlap(mustShow, area); })) {
+                          [&](const PixelRect& area) { return Overlap(mustShow, area); })) {
     return std::nullopt;
   }
-  const ScreenRect& nearest = *std::ranges::min_element(
-      workAreas, {}, [&](const ScreenRect& area) { return SquaredGap(mustShow, area); });
+  const PixelRect& nearest = *std::ranges::min_element(
+      workAreas, {}, [&](const PixelRect& area) { return SquaredGap(mustShow, area); });
   return ScreenPoint{MoveInto(frame.left, frame.Width(), nearest.left, nearest.right),
                      MoveInto(frame.top, frame.Height(), nearest.top, nearest.bottom)};
 }

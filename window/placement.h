@@ -3,19 +3,9 @@
 #include <optional>
 #include <span>
 
+#include "window/pixel_rect.h"
+
 namespace kestrova::placement {
-
-// A rectangle on the desktop in pixels; right and bottom lie just outside it.
-struct ScreenRect {
-  int left;
-  int top;
-  int right;
-  int bottom;
-
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-  friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
-};
 
 struct ScreenPoint {
   int x;
@@ -30,7 +20,7 @@ struct ScreenPoint {
 // returned). Otherwise the result is the frame's new top-left corner: in the work area nearest
 // to `mustShow`, moved only as far as needed to bring the whole frame inside it, or to its
 // top-left corner when the frame is larger than the area. No work area at all: nothing.
-std::optional<ScreenPoint> PlaceOnScreens(const ScreenRect& frame, const ScreenRect& mustShow,
-                                          std::span<const ScreenRect> workAreas);
+std::optional<ScreenPoint> PlaceOnScreens(const PixelRect& frame, const PixelRect& mustShow,
+                                          std::span<const PixelRect> workAreas);
 
 }  // namespace kestrova::placement

@@ -4,14 +4,16 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "testing/fake_platform.h"
+#include "testing/utf16_bytes.h"
 
 namespace kestrova {
 namespace {
+
+using testing::Utf16;
 
 // Every field of `content` up to the end of the file (at most 10).
 std::vector<std::string> AllFields(const std::string& content, TextEncoding* encoding = nullptr) {
@@ -82,16 +84,6 @@ const FieldCase kFieldCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FieldRules, ::testing::ValuesIn(kFieldCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-std::string Utf16(const std::u16string& text, std::string_view mark, bool bigEndian = false) {
-  std::string bytes(mark);
-  for (char16_t unit : text) {
-    const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
-    bytes += bigEndian ? high : low;
-    bytes += bigEndian ? low : high;
-  }
-  return bytes;
-}
 
 std::string Utf16Le(const std::u16string& text, bool withMark) {
   return Utf16(text, withMark ? "\xFF\xFE" : "");

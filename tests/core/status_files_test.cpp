@@ -9,15 +9,16 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "core/status_file_error.h"
 #include "testing/fake_platform.h"
+#include "testing/utf16_bytes.h"
 
 namespace kestrova {
 namespace {
 
 using testing::FakePlatform;
+using testing::Utf16;
 
 const EncodedText kFolder{"/data/"};
 
@@ -30,16 +31,6 @@ std::string FailureOf(Call call) {
     return failure.what();
   }
   return "";
-}
-
-std::string Utf16(const std::u16string& text, std::string_view mark, bool bigEndian) {
-  std::string bytes(mark);
-  for (char16_t unit : text) {
-    const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
-    bytes += bigEndian ? high : low;
-    bytes += bigEndian ? low : high;
-  }
-  return bytes;
 }
 
 TEST(ReadStatusFolder, FirstFieldOfPathTxtBesideTheProgram) {

@@ -4,12 +4,7 @@
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
-start_x_session
-write_status EUR ''
-write_status GBP ''
-install_program "$status_dir/"
-start_program
-monitor=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"
+start_idle_monitor
 sleep 0.3
 
 # icon_pixel SIZE X Y: the pixel of the SIZE x SIZE image of _NET_WM_ICON, as "A,R,G,B".

@@ -7,12 +7,7 @@
 source "$(dirname "$0")/x_session.sh"
 : "${KESTROVA_SCREEN_SIZE:?names no screen_size program: libxrandr-dev is missing}"
 
-start_x_session
-write_status EUR ''
-write_status GBP ''
-install_program "$status_dir/"
-start_program
-monitor=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"
+start_idle_monitor
 
 # resize_screen WIDTHxHEIGHT: the new size, and a moment for the window manager and the monitor.
 resize_screen() {

@@ -5,12 +5,7 @@
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
-start_x_session openbox
-write_status EUR ''
-write_status GBP ''
-install_program "$status_dir/"
-start_program
-monitor=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"
+start_idle_monitor openbox
 xdotool windowmove --sync "$monitor" 200 150
 rival=$(start_rival 400x120+150+120)
 sleep 0.5

@@ -52,6 +52,18 @@ start_program() {
 # Prints the id of the program's visible window whose caption matches, waiting up to `timeout`.
 wait_for_window() { find_window "$1" "${2:-10}" "$kestrova_pid"; }
 
+# start_idle_monitor [WM]: the display of start_x_session, both status files empty, and the
+# installed program started on them; sets monitor to the id of its window.
+# shellcheck disable=SC2120 # most scripts take openbox
+start_idle_monitor() {
+  start_x_session "$@"
+  write_status EUR ''
+  write_status GBP ''
+  install_program "$status_dir/"
+  start_program
+  monitor=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"
+}
+
 has_visible_window() {
   xdotool search --all --onlyvisible --pid "$kestrova_pid" --name "$1" >/dev/null 2>&1
 }

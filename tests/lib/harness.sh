@@ -4,8 +4,8 @@
 # test-only programs of tests/lib print them, finding a window and reading its pixels.
 #
 # The sourcing script sets status_dir, the status folder. For the Windows build it sets
-# fact_runner=(wine), so that the programs named by KESTROVA_POLL_INTERVAL,
-# KESTROVA_LIGHT_POINTS and KESTROVA_WINDOW_FACTS run under Wine.
+# fact_runner=(wine), so that the programs named by KESTROVA_POLL_INTERVAL and
+# KESTROVA_WINDOW_FACTS run under Wine.
 
 fact_runner=()
 
@@ -70,11 +70,12 @@ load_window_facts() {
 # light_points [DPI]: where each light is sampled, in client pixels at DPI (96 when none), one
 # "PAIR INDEX X Y" line per light, EUR/USD's five lights M to T first.
 light_points() {
-  : "${KESTROVA_LIGHT_POINTS:?KESTROVA_LIGHT_POINTS must name the built light_points program}"
-  local points
-  points=$(print_fact "$KESTROVA_LIGHT_POINTS" "${1:-96}") || fail "light_points did not run"
+  : "${KESTROVA_WINDOW_FACTS:?KESTROVA_WINDOW_FACTS must name the built window_facts program}"
+  local facts points
+  facts=$(print_fact "$KESTROVA_WINDOW_FACTS" "${1:-96}") || fail "window_facts did not run"
+  points=$(sed -n 's/^light //p' <<<"$facts")
   if [ -z "$points" ] || grep -Eqv '^[A-Z]{3}/[A-Z]{3} [0-9]+ [0-9]+ [0-9]+$' <<<"$points"; then
-    fail "light_points printed: $points"
+    fail "window_facts printed no light points: $facts"
   fi
   echo "$points"
 }

@@ -10,22 +10,12 @@ build=$(realpath "$1")
 source_dir=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-passed=0 failed=0
-
-check() {
-  local name=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAIL $name"
-  fi
-}
+# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
+source "$source_dir/tests/lib/checks.sh"
 
 if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log"
-  echo "FAIL cpack -G DEB"
+  echo "FAIL: cpack -G DEB"
   exit 1
 fi
 deb=$(echo "$work"/out/kestrova_*_amd64.deb)
@@ -95,5 +85,4 @@ check "says where Path.txt goes" says_where_path_txt_goes
 check "lintian: no error or warning" lintian_clean
 check "lintian: hardened, no .comment, Keywords" follows_debian_conventions
 
-echo "deb package: $passed passed, $failed failed"
-[ "$failed" = 0 ]
+checks_summary "deb package"

@@ -10,20 +10,9 @@ source_dir=$(realpath "$1")
 work=$(mktemp -d)
 other_file_system=$(mktemp -d -p /dev/shm) || { echo "FAIL: no folder on /dev/shm"; exit 1; }
 trap 'rm -rf "$work" "$other_file_system"' EXIT
-passed=0 failed=0
+# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
+source "$source_dir/tests/lib/checks.sh"
 started=$(date +%s)
-
-check() {
-  local name=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok: $name"
-  else
-    failed=$((failed + 1))
-    echo "FAIL: $name"
-  fi
-}
 
 # release CLONE TZ TMPDIR: the release of CLONE, made in the time zone TZ (POSIX form, so that
 # no time zone data is needed) with its build below TMPDIR, into CLONE.out, with no
@@ -73,5 +62,4 @@ check "two releases hold the same bytes" same_files
 check "SHA256SUMS covers the ZIP, the .deb and the TGZ" three_packages_summed
 check "every archive entry dated at the commit" dated_at_the_commit
 
-echo "release: $passed passed, $failed failed"
-[ "$failed" = 0 ]
+checks_summary "release"

@@ -10,19 +10,8 @@ source_dir=$1 monitor_exe=$2 check_exe=$3
 # shellcheck source-path=SCRIPTDIR source=../win32/e2e/desktop.sh
 source "$source_dir/tests/win32/e2e/desktop.sh"
 set +e
-passed=0 failed=0
-
-check() {
-  local name=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok: $name"
-  else
-    failed=$((failed + 1))
-    echo "FAIL: $name"
-  fi
-}
+# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
+source "$source_dir/tests/lib/checks.sh"
 
 keys=$e2e_work/keys unsigned=$e2e_work/unsigned signed=$e2e_work/signed
 mkdir -p "$keys" "$unsigned" "$signed"
@@ -84,5 +73,4 @@ check "--timestamp reaches osslsigncode; a failure leaves the file unsigned" \
 check "the signed kestrova-check.exe prints what the unsigned one prints" \
   signed_check_prints_the_same
 
-echo "signing: $passed passed, $failed failed"
-[ "$failed" = 0 ]
+checks_summary "signing"

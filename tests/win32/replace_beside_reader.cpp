@@ -57,9 +57,11 @@ std::string Read(const std::wstring& path) {
   return content;
 }
 
-// The rename of the open replacement over the status file with POSIX semantics: the name
-// changes at once, and whoever holds the old file keeps reading it.
-BOOL PosixRename(const std::wstring& status, const std::wstring& replacement) {
+// The rename of the open replacement over the status file by SetFileInformationByHandle with
+// `infoClass`. `flags` fill the DWORD at the start of FILE_RENAME_INFO: for FileRenameInfo its
+// first byte is ReplaceIfExists.
+BOOL RenameByHandle(const std::wstring& status, const std::wstring& replacement,
+                    FILE_INFO_BY_HANDLE_CLASS infoClass, DWORD flags) {
   const HANDLE file =
       ::CreateFileW(replacement.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                     OPEN_EXISTING, 0, nullptr);
@@ -67,38 +69,27 @@ BOOL PosixRename(const std::wstring& status, const std::wstring& replacement) {
   const std::size_t nameBytes = status.size() * sizeof(wchar_t);
   std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
   auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
-  const DWORD flags = kReplaceIfExists | kPosixSemantics;
   std::memcpy(buffer.data(), &flags, sizeof flags);
   info->RootDirectory = nullptr;
   info->FileNameLength = static_cast<DWORD>(nameBytes);
   std::wmemcpy(info->FileName, status.c_str(), status.size());
-  const BOOL renamed = ::SetFileInformationByHandle(file, kFileRenameInfoEx, info,
-                                                    static_cast<DWORD>(buffer.size()));
+  const BOOL renamed =
+      ::SetFileInformationByHandle(file, infoClass, info, static_cast<DWORD>(buffer.size()));
   const DWORD error = ::GetLastError();
   ::CloseHandle(file);
   ::SetLastError(error);
   return renamed;
 }
 
-// The same rename without POSIX semantics: what Windows before 10 1607 offers.
+// With POSIX semantics: the name changes at once, and whoever holds the old file keeps reading
+// it.
+BOOL PosixRename(const std::wstring& status, const std::wstring& replacement) {
+  return RenameByHandle(status, replacement, kFileRenameInfoEx, kReplaceIfExists | kPosixSemantics);
+}
+
+// Without POSIX semantics: what Windows before 10 1607 offers.
 BOOL PlainRename(const std::wstring& status, const std::wstring& replacement) {
-  const HANDLE file =
-      ::CreateFileW(replacement.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return FALSE;
-  const std::size_t nameBytes = status.size() * sizeof(wchar_t);
-  std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
-  auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
-  info->ReplaceIfExists = TRUE;
-  info->RootDirectory = nullptr;
-  info->FileNameLength = static_cast<DWORD>(nameBytes);
-  std::wmemcpy(info->FileName, status.c_str(), status.size());
-  const BOOL renamed =
-      ::SetFileInformationByHandle(file, FileRenameInfo, info, static_cast<DWORD>(buffer.size()));
-  const DWORD error = ::GetLastError();
-  ::CloseHandle(file);
-  ::SetLastError(error);
-  return renamed;
+  return RenameByHandle(status, replacement, FileRenameInfo, kReplaceIfExists);
 }
 
 BOOL MoveReplacing(const std::wstring& status, const std::wstring& replacement) {

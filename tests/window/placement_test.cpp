@@ -11,21 +11,21 @@ namespace kestrova::placement {
 namespace {
 
 // A 350 x 110 frame whose client area starts 28 px below its top, as a window manager gives it.
-ScreenRect FrameAt(int x, int y) {
+PixelRect FrameAt(int x, int y) {
   return {x, y, x + 350, y + 110};
 }
-ScreenRect ClientOf(const ScreenRect& frame) {
+PixelRect ClientOf(const PixelRect& frame) {
   return {frame.left, frame.top + 28, frame.right, frame.bottom};
 }
 
-constexpr ScreenRect kWide{0, 0, 1280, 800};
-constexpr ScreenRect kSmall{0, 0, 640, 480};
-constexpr ScreenRect kRightOfSmall{640, 0, 1920, 1024};
+constexpr PixelRect kWide{0, 0, 1280, 800};
+constexpr PixelRect kSmall{0, 0, 640, 480};
+constexpr PixelRect kRightOfSmall{640, 0, 1920, 1024};
 
 struct Case {
   std::string_view what;
-  ScreenRect frame;
-  std::vector<ScreenRect> areas;
+  PixelRect frame;
+  std::vector<PixelRect> areas;
   std::optional<ScreenPoint> expected;
 };
 
@@ -45,15 +45,15 @@ TEST(PlaceOnScreensTest, MovesTheWindowOnlyWhenNoneOfItsClientAreaIsOnAScreen) {
        ScreenPoint{1570, 300}},
       {"the first of two as near",
        FrameAt(100, -300),
-       {kSmall, ScreenRect{0, -1000, 640, -500}},
+       {kSmall, PixelRect{0, -1000, 640, -500}},
        ScreenPoint{100, 0}},
       {"a work area smaller than the frame",
        FrameAt(900, 900),
-       {ScreenRect{0, 0, 300, 100}},
+       {PixelRect{0, 0, 300, 100}},
        ScreenPoint{0, 0}},
       {"a work area that does not start at 0",
        FrameAt(10, 10),
-       {ScreenRect{1280, 200, 2560, 1000}},
+       {PixelRect{1280, 200, 2560, 1000}},
        ScreenPoint{1280, 200}},
       {"no screen at all", FrameAt(5000, 5000), {}, std::nullopt},
   };
@@ -65,11 +65,11 @@ TEST(PlaceOnScreensTest, MovesTheWindowOnlyWhenNoneOfItsClientAreaIsOnAScreen) {
 TEST(PlaceOnScreensTest, TheCaptionAloneCanKeepTheWindowWhereItIs) {
   // On Windows the caption is what must stay reachable: a frame whose caption still shows on
   // the work area stays, even with its client area below it.
-  const ScreenRect frame = FrameAt(100, 470);
-  const ScreenRect caption{frame.left, frame.top, frame.right, frame.top + 28};
+  const PixelRect frame = FrameAt(100, 470);
+  const PixelRect caption{frame.left, frame.top, frame.right, frame.top + 28};
   EXPECT_EQ(PlaceOnScreens(frame, caption, std::vector{kSmall}), std::nullopt);
-  const ScreenRect lower = FrameAt(100, 490);
-  const ScreenRect lowerCaption{lower.left, lower.top, lower.right, lower.top + 28};
+  const PixelRect lower = FrameAt(100, 490);
+  const PixelRect lowerCaption{lower.left, lower.top, lower.right, lower.top + 28};
   EXPECT_EQ(PlaceOnScreens(lower, lowerCaption, std::vector{kSmall}), (ScreenPoint{100, 370}));
 }
 

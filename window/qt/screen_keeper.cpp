@@ -11,7 +11,7 @@ namespace kestrova::qt {
 
 namespace {
 
-placement::ScreenRect ToScreenRect(const QRect& rect) {
+PixelRect ToPixelRect(const QRect& rect) {
   return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
 
@@ -34,12 +34,12 @@ void ScreenKeeper::Watch(QScreen* screen) {
 
 void ScreenKeeper::PlaceBack() {
   if (!window_.isVisible()) return;
-  std::vector<placement::ScreenRect> workAreas;
+  std::vector<PixelRect> workAreas;
   for (const QScreen* screen : QGuiApplication::screens()) {
-    workAreas.push_back(ToScreenRect(screen->availableGeometry()));
+    workAreas.push_back(ToPixelRect(screen->availableGeometry()));
   }
-  const auto topLeft = placement::PlaceOnScreens(ToScreenRect(window_.frameGeometry()),
-                                                 ToScreenRect(window_.geometry()), workAreas);
+  const auto topLeft = placement::PlaceOnScreens(ToPixelRect(window_.frameGeometry()),
+                                                 ToPixelRect(window_.geometry()), workAreas);
   if (topLeft) window_.move(topLeft->x, topLeft->y);
 }
 

@@ -11,6 +11,7 @@
 #include "core/monitor_view.h"
 #include "core/pair_code.h"
 #include "window/layout.h"
+#include "window/pixel_rect.h"
 
 namespace kestrova::win32 {
 
@@ -45,15 +46,6 @@ inline constexpr std::size_t kProfitLabelRow = 0;
 inline constexpr int kFirstControlId = 100;
 
 // Where a control's row or a light's row is, in pixels, at `dotsPerInch`.
-struct PixelRect {
-  int left;
-  int top;
-  int right;
-  int bottom;
-
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-};
 PixelRect ToPixels(const layout::TwipRect& box, int dotsPerInch);
 
 // A label's box, grown about its centre line when one line of its font (`lineHeight` pixels,

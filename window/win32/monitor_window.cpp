@@ -105,15 +105,15 @@ BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, RECT*, LPARAM areas) {
   info.cbSize = sizeof info;
   if (::GetMonitorInfoW(monitor, &info)) {
     const RECT& work = info.rcWork;
-    reinterpret_cast<std::vector<placement::ScreenRect>*>(areas)->push_back(
+    reinterpret_cast<std::vector<PixelRect>*>(areas)->push_back(
         {work.left, work.top, work.right, work.bottom});
   }
   return TRUE;
 }
 
 // The work areas of every monitor: the screens less their task bars.
-std::vector<placement::ScreenRect> WorkAreas() {
-  std::vector<placement::ScreenRect> areas;
+std::vector<PixelRect> WorkAreas() {
+  std::vector<PixelRect> areas;
   ::EnumDisplayMonitors(nullptr, nullptr, &AddWorkArea, reinterpret_cast<LPARAM>(&areas));
   return areas;
 }
@@ -304,7 +304,7 @@ void MonitorWindow::ResizeFrame(int dpi, const RECT* suggested) {
 void MonitorWindow::PlaceOnScreens() {
   const RECT frame = RestoredFrame();
   const int captionHeight = FrameMarginsForDpi(kWindowStyle, kWindowExtendedStyle, dpi_).top;
-  const std::vector<placement::ScreenRect> workAreas = WorkAreas();
+  const std::vector<PixelRect> workAreas = WorkAreas();
   const std::optional<placement::ScreenPoint> moved = placement::PlaceOnScreens(
       {frame.left, frame.top, frame.right, frame.bottom},
       {frame.left, frame.top, frame.right, frame.top + captionHeight}, workAreas);
