@@ -13,17 +13,18 @@
 #include "window/win32/base_window.h"
 #include "window/win32/control_rows.h"
 #include "window/win32/frame_size.h"
+#include "window/win32/light_controls.h"
+#include "window/win32/message_loop.h"
+#include "window/win32/pair_tooltips.h"
 #include "window/win32/profit_label.h"
+#include "window/win32/window_icons.h"
 
 namespace kestrova::win32 {
 
 // frmMain: the profit line and the two rows of lights with their letters, the three timers
 // (tmrCheckStatus, tmrOnTop and the retry timer), and the keep-on-top request. It carries out
-// the monitor's view.
-//
-// Each light is also a control of its own that paints nothing (the window paints the light
-// beneath it), named for assistive technology as "EUR/USD V5: red" and described with the age
-// of its pair's status file. Each pair's group box shows that age as its tooltip.
+// the monitor's view. The lights' controls for assistive technology (LightControls) and the
+// pairs' tooltips (PairTooltips) tell the age of each pair's status file.
 class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView {
  public:
   struct Handlers {
@@ -43,7 +44,7 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   // if the window system refuses any of it.
   void Create(int showCommand, Handlers handlers);
   // Delivers events until the window is closed; returns the program's exit status.
-  int RunEventLoop();
+  int RunEventLoop() { return RunMessageLoop(); }
   // Stops all three timers: no tick runs again.
   void StopTimers();
   // Destroys the window; the event loop then ends with `exitStatus`.
@@ -55,7 +56,7 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   void SetLightColour(PairCode pair, int index, LightColour colour) override;
   void SetProfitText(const std::string& text) override;
   void RepaintProfit() override;
-  void ProcessPendingEvents() override;
+  void ProcessPendingEvents() override { DeliverWaitingMessages(); }
   void EnablePollTimer() override;
   void ShowStarted() override;
   void StartRetryTimer(std::chrono::milliseconds pause) override;
@@ -68,34 +69,21 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
 
  private:
   void CreateControls();
-  void CreateLights();
-  void CreateTooltips();
   // Places every control and makes the fonts and icons for the window's current DPI.
   void ApplyDpi(int dpi);
-  void ApplyIcons(int dpi);
   static PixelSize FrameSizeForDpi(int dpi);
   // Sizes the frame for `dpi`, at the place `suggested` (or where it is, for nullptr).
   void ResizeFrame(int dpi, const RECT* suggested);
   // After the screens have changed: back onto the nearest work area when the caption is on none.
   void PlaceOnScreens();
-  // The frame, in screen coordinates, as it is or, while minimized, as it will be restored.
-  RECT RestoredFrame() const;
-  void SetRestoredFrame(const RECT& frame);
   void PaintLights(HDC dc) const;
   void Redraw(const layout::TwipRect& box, UINT flags) const;
   void Redraw(const PixelRect& box, UINT flags) const;
   LRESULT ColourStatic(HDC dc, HWND control) const;
-  LRESULT Notify(const NMHDR& header);
-  // The age of the pair's status file, such as "StatusEURUSD.csv written 14:02:11, 3 min ago",
-  // now; empty before its write time is known.
-  std::wstring WriteTimeText(PairCode pair) const;
-  // The window procedure of the lights' controls: the control's own, with their accessible
-  // objects.
-  static LRESULT CALLBACK LightProcedure(HWND light, UINT message, WPARAM wParam, LPARAM lParam);
   void Fail(const std::string& message);
 
   HINSTANCE instance_;
-  int iconResourceId_;
+  WindowIcons icons_;
   Handlers handlers_;
   int showCommand_ = SW_SHOWNORMAL;
   int dpi_ = 0;
@@ -103,13 +91,9 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   std::array<HWND, kControlCount> controls_{};
   std::optional<ProfitLabel> profitLabel_;               // over controls_[kProfitLabelRow]
   std::array<PixelRect, kControlCount> controlBoxes_{};  // as placed, in pixels
-  std::array<HWND, kLightCount> lightControls_{};        // by the rows of LightRows()
-  WNDPROC staticProcedure_ = nullptr;                    // the lights' controls' own
-  std::array<HICON, 2> icons_{};                         // big and small, for the current DPI
   std::array<LightColour, kLightCount> lightColours_{};
-  HWND tooltip_ = nullptr;
-  std::array<std::optional<WriteTime>, kPairs.size()> writeTimes_{};  // by the pair's index
-  std::wstring tooltipText_;  // the text the tooltip shows, while it shows it
+  PairTooltips tooltips_;
+  LightControls lights_;
   int exitStatus_ = 0;
   bool quitOnDestroy_ = true;  // false when the owner destroys the window
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "core/light_colour.h"
+#include "core/pair_code.h"
+#include "window/win32/control_rows.h"
+
+namespace kestrova::win32 {
+
+// The lights' controls, one a row of LightRows(): each lies over the light that its parent
+// paints and paints nothing itself, so that the letters lie over the lights. For assistive
+// technology each is named as "EUR/USD V5: red" and described by `describe(pair)`, worked out
+// each time it is read.
+class LightControls {
+ public:
+  using Describe = std::function<std::wstring(PairCode pair)>;
+
+  LightControls() = default;
+  LightControls(const LightControls&) = delete;
+  LightControls& operator=(const LightControls&) = delete;
+
+  // Creates the controls in `parent`, named for `colours`. Throws if the window system refuses.
+  void Create(HWND parent, HINSTANCE instance, const std::array<LightColour, kLightCount>& colours,
+              Describe describe);
+  // Places each control over its light at `dpi`.
+  void Place(int dpi);
+  // Names the light of `row` for `colour`, and tells assistive technology of the new name.
+  void Rename(std::size_t row, LightColour colour);
+  bool Holds(HWND control) const;
+
+ private:
+  // The controls' own window procedure, with their accessible objects.
+  static LRESULT CALLBACK Procedure(HWND light, UINT message, WPARAM wParam, LPARAM lParam);
+
+  std::array<HWND, kLightCount> controls_{};
+  WNDPROC staticProcedure_ = nullptr;  // the controls' own
+  Describe describe_;
+};
+
+}  // namespace kestrova::win32

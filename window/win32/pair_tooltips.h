@@ -1,0 +1,40 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/pair_code.h"
+#include "core/write_time.h"
+
+namespace kestrova::win32 {
+
+// One tooltip a pair, over its group box, telling the age of the pair's status file, such as
+// "StatusEURUSD.csv written 14:02:11, 3 min ago", worked out as it shows.
+class PairTooltips {
+ public:
+  PairTooltips() = default;
+  PairTooltips(const PairTooltips&) = delete;
+  PairTooltips& operator=(const PairTooltips&) = delete;
+
+  // Creates the tooltips of `owner`'s client area, which destroys them with itself. Throws if
+  // the window system refuses.
+  void Create(HWND owner, HINSTANCE instance);
+  // Places each pair's tooltip over its group box at `dpi`.
+  void Place(int dpi);
+  void SetWriteTime(PairCode pair, WriteTime written);
+  // The age of the pair's status file, now; empty before its write time is known.
+  std::wstring WriteTimeText(PairCode pair) const;
+  // The answer to the owner's WM_NOTIFY: the text of a tooltip about to show.
+  LRESULT Notify(const NMHDR& header);
+
+ private:
+  HWND owner_ = nullptr;
+  HWND tooltip_ = nullptr;
+  std::array<std::optional<WriteTime>, kPairs.size()> writeTimes_{};  // by the pair's index
+  std::wstring shownText_;  // the text the tooltip shows, while it shows it
+};
+
+}  // namespace kestrova::win32
