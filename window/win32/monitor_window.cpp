@@ -310,7 +310,8 @@ LRESULT MonitorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
       // The size comes from the layout for the new DPI, never from scaling the old size: that
-      // drifts by a pixel at each change (96 -> 120 -> 144 DPI would come to 526 x 124, not 525 x 123).
+      // drifts by a pixel at each change (96 -> 120 -> 144 DPI would come to 526 x 124, not
+      // 525 x 123).
       case WM_GETDPISCALEDSIZE: {
         const PixelSize size = FrameSizeForDpi(static_cast<int>(wParam));
         *reinterpret_cast<SIZE*>(lParam) = {size.width, size.height};
