@@ -19,13 +19,14 @@ class ClientDc {
   HDC dc_;
 };
 
-// A font selected into a device context, for as long as it lives; then the one before it again.
-class SelectedFont {
+// A GDI object (a font, a pen, a brush) selected into a device context, for as long as it
+// lives; then the one before it again.
+class Selection {
  public:
-  SelectedFont(HDC dc, HFONT font) : dc_(dc), previous_(::SelectObject(dc, font)) {}
-  ~SelectedFont() { ::SelectObject(dc_, previous_); }
-  SelectedFont(const SelectedFont&) = delete;
-  SelectedFont& operator=(const SelectedFont&) = delete;
+  Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(::SelectObject(dc, object)) {}
+  ~Selection() { ::SelectObject(dc_, previous_); }
+  Selection(const Selection&) = delete;
+  Selection& operator=(const Selection&) = delete;
 
  private:
   HDC dc_;

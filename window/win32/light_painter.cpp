@@ -2,23 +2,9 @@
 
 #include <algorithm>
 
+#include "window/win32/device_context.h"
+
 namespace kestrova::win32 {
-namespace {
-
-// Selects a GDI object into a device context for as long as it lives.
-class Selection {
- public:
-  Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(::SelectObject(dc, object)) {}
-  ~Selection() { ::SelectObject(dc_, previous_); }
-  Selection(const Selection&) = delete;
-  Selection& operator=(const Selection&) = delete;
-
- private:
-  HDC dc_;
-  HGDIOBJ previous_;
-};
-
-}  // namespace
 
 void PaintLight(HDC dc, const PixelRect& square, layout::LightShape shape, LightColour colour,
                 int dpi) {

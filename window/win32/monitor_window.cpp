@@ -64,7 +64,7 @@ void StartTimer(HWND window, UINT_PTR id, std::chrono::milliseconds interval, co
 // The height of one line of `font`, internal leading included.
 int LineHeight(HWND window, HFONT font) {
   const ClientDc dc(window);
-  const SelectedFont selected(dc.Get(), font);
+  const Selection selected(dc.Get(), font);
   TEXTMETRICW metrics{};
   if (!::GetTextMetricsW(dc.Get(), &metrics))
     throw std::runtime_error("the window's font cannot be measured");

@@ -31,7 +31,7 @@ int MeasuredWidth(HDC dc, int dpi, std::string_view text, int pointSize) {
   SIZE extent{};
   BOOL measured = FALSE;
   {
-    const SelectedFont selected(dc, font);
+    const Selection selected(dc, font);
     measured = ::GetTextExtentPoint32W(dc, wide.data(), static_cast<int>(wide.size()), &extent);
   }
   ::DeleteObject(font);
@@ -96,7 +96,7 @@ void ProfitLabel::Paint(HDC dc) const {
   RECT client{};
   ::GetClientRect(label_, &client);
   if (brush != nullptr) ::FillRect(dc, &client, brush);
-  const SelectedFont selected(dc, font_);
+  const Selection selected(dc, font_);
   ::DrawTextW(dc, drawnText_.c_str(), static_cast<int>(drawnText_.size()), &client,
               kDrawTextFormat);
 }
