@@ -19,6 +19,11 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [[ "$(wm_name)" == *'"Xfwm4"'* ]] || fail "xfwm4 did not take over: $(cat "$session_dir/xfwm4.log")"
+# The new window manager has given the focus to the rival before the rounds start: on a loaded
+# machine xfwm4 may still be settling in when the first activation comes, and leave no window
+# active.
+timeout 10 xdotool windowactivate --sync "$rival" >/dev/null 2>&1 ||
+  fail "xfwm4 did not activate the rival; the active window is $(active_window)"
 sleep 1
 
 for round in 1 2 3; do
@@ -27,6 +32,8 @@ for round in 1 2 3; do
     fail "round $round: the rival stayed above the monitor under xfwm4"
   note "round $round: covered again in $took ms"
   sleep 1
-  [ "$(active_window)" = "$rival" ] || fail "round $round: the monitor took the keyboard focus"
+  active=$(active_window)
+  [ "$active" != "$monitor" ] || fail "round $round: the monitor took the keyboard focus"
+  [ "$active" = "$rival" ] || fail "round $round: the focus went to $active, not the rival $rival"
 done
 echo "wm_replaced: passed"
