@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The long run of the desktops' window managers: installs the desktops set (kwin and mutter),
-# builds the Linux program with the default preset (build/) and runs the keep-on-top case under kwin and under
-# mutter side by side (openbox's and xfwm4's are in scripts/test-native.sh). Ends with
-# "desktops: N passed, M failed".
+# builds the Linux program with the default preset (build/) and runs the keep-on-top case under
+# kwin and under mutter side by side (openbox's and xfwm4's are in scripts/test-native.sh). Ends
+# with "desktops: N passed, M failed".
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 # shellcheck source=scripts/lib/build.sh

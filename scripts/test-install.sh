@@ -73,7 +73,8 @@ if [ ! -s "$tarball" ]; then
 fi
 
 echo "== test-install: the package, from the native build ($build, the default preset's)"
-preset_build "$cache/build.log" default kestrova kestrova-check kestrova_debian_docs kestrova_man_pages window_facts ||
+preset_build "$cache/build.log" default kestrova kestrova-check kestrova_debian_docs \
+  kestrova_man_pages window_facts ||
   [ $? = 2 ]
 caption=$("$build/tests/lib/window_facts" | sed -n 's/^caption //p')
 rm -rf "$cache/package"
