@@ -42,6 +42,10 @@ class PosixInputFile final : public InputFile {
       ::close(descriptor_);
       throw StatusFileError(path_, folder ? "is a folder, not a file" : "is not a regular file");
     }
+    // The same fstat that proved it a file tells when it was written: no second call per read.
+    lastWrite_ = WriteTime(std::chrono::duration_cast<WriteTime::duration>(
+        std::chrono::seconds(info.st_mtim.tv_sec) +
+        std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
   }
   ~PosixInputFile() override { ::close(descriptor_); }
   PosixInputFile(const PosixInputFile&) = delete;
@@ -57,17 +61,12 @@ class PosixInputFile final : public InputFile {
 
   const std::string& DisplayPath() const override { return path_; }
 
-  std::optional<WriteTime> LastWriteTime() const override {
-    struct stat info {};
-    if (::fstat(descriptor_, &info) != 0) return std::nullopt;
-    return WriteTime(std::chrono::duration_cast<WriteTime::duration>(
-        std::chrono::seconds(info.st_mtim.tv_sec) +
-        std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
-  }
+  std::optional<WriteTime> LastWriteTime() const override { return lastWrite_; }
 
  private:
   std::string path_;
   int descriptor_ = -1;
+  WriteTime lastWrite_;
 };
 
 // The name of the numeric settings, as newlocale(LC_NUMERIC_MASK, "") would take it: LC_ALL,
