@@ -45,8 +45,8 @@ LightWidget::LightWidget(const layout::LightBox& row, std::string_view pairName,
                          std::string_view letter, DescribeAge describeAge, QWidget* parent)
     : QWidget(parent),
       shape_(row.shape),
-      pairName_(ToQString(pairName)),
-      letter_(ToQString(letter)),
+      pairName_(pairName),
+      letter_(letter),
       colour_(kInitialLightColour),
       describeAge_(std::move(describeAge)) {
   [[maybe_unused]] static const bool factoryInstalled = [] {
@@ -65,8 +65,7 @@ void LightWidget::SetColour(LightColour colour) {
 }
 
 void LightWidget::UpdateAccessibleName() {
-  setAccessibleName(
-      ToQString(layout::LightName(pairName_.toStdString(), letter_.toStdString(), colour_)));
+  setAccessibleName(ToQString(layout::LightName(pairName_, letter_, colour_)));
 }
 
 void LightWidget::paintEvent(QPaintEvent*) {

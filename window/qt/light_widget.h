@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/light_colour.h"
@@ -33,8 +34,8 @@ class LightWidget : public QWidget {
   void UpdateAccessibleName();
 
   layout::LightShape shape_;
-  QString pairName_;
-  QString letter_;
+  std::string pairName_;
+  std::string letter_;
   LightColour colour_;
   DescribeAge describeAge_;
 };

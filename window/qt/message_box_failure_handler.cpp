@@ -38,8 +38,8 @@ void ShowFailureMessage(const std::string& message, QWidget* owner) {
   const QFontMetrics metrics = label != nullptr ? label->fontMetrics() : box.fontMetrics();
   const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
   const int widest = screen != nullptr ? screen->availableGeometry().width() / 2 : 640;
-  const UnbrokenText shown = KeepWordsWhole(
-      QString::fromStdString(message) + QStringLiteral("\n\n") + kEndsNow, metrics, widest);
+  const UnbrokenText shown =
+      KeepWordsWhole(QString::fromStdString(FailureText(message)), metrics, widest);
   box.setText(shown.text);
   if (label != nullptr) label->setMinimumWidth(shown.widestWord);
   box.exec();

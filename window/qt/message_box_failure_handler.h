@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/monitor_view.h"
+#include "window/failure_text.h"
 
 class QFontMetrics;
 class QWidget;
@@ -29,16 +30,13 @@ class MessageBoxFailureHandler : public FailureHandler {
   bool ended_ = false;
 };
 
-// The caption of the failure message, and the sentence that ends it.
-inline constexpr const char* kFailureCaption = "Kestrova";
-inline constexpr const char* kEndsNow = "Kestrova ends now.";
-
 // Writes "kestrova: `message`" to standard error, for a terminal that started the program.
 void TellTerminal(const std::string& message);
 
-// The failure message: `message` and kEndsNow under kFailureCaption, above all windows, owned by
-// `owner` when there is one, and on standard error (TellTerminal). A path in the message stays
-// on one line where the box can be made wide enough. Returns once the box is dismissed.
+// The failure message: FailureText(`message`) under kFailureCaption (window/failure_text.h),
+// above all windows, owned by `owner` when there is one, and `message` on standard error
+// (TellTerminal). A path in the message stays on one line where the box can be made wide
+// enough. Returns once the box is dismissed.
 void ShowFailureMessage(const std::string& message, QWidget* owner);
 
 // A text that breaks across lines only between words (at white space), and the width of its

@@ -4,13 +4,11 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QImageReader>
-#include <QLabel>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 #include <stdexcept>
-#include <utility>
 
 #include "window/layout.h"
 #include "window/qt/on_top_request.h"

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QString>
+#include <optional>
 
 #include "window/layout.h"
 #include "window/text_fit.h"
@@ -16,14 +19,24 @@ class ProfitLabel : public QLabel {
  public:
   ProfitLabel(const layout::LabelRow& row, QWidget* parent);
 
-  // The text and point size that the label paints.
-  layout::FittedText Drawn() const;
+  // The text and point size that the label paints, fitted again only once the text, the box's
+  // width or the font differs from the last fit's: not at every paint of the poll.
+  const layout::FittedText& Drawn() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QFont FontOfSize(int pointSize) const;
+
+  struct Fit {
+    QString text;  // what was fitted, to a box this wide, in this font
+    int width;
+    QFont font;
+    layout::FittedText drawn;
+    QString drawnText;  // drawn.text, as Qt takes it
+  };
+  mutable std::optional<Fit> fit_;
 };
 
 }  // namespace kestrova::qt

@@ -1,6 +1,7 @@
 #include "window/win32/message_box_failure_handler.h"
 
 #include "core/win32_text.h"
+#include "window/failure_text.h"
 #include "window/win32/monitor_window.h"
 
 namespace kestrova::win32 {
@@ -16,8 +17,8 @@ void MessageBoxFailureHandler::EndProgram(const std::string& message) {
 }
 
 void ShowFailureMessage(HWND owner, const std::string& message) {
-  const std::wstring text = WideFromUtf8(message) + L"\n\nKestrova ends now.";
-  ::MessageBoxW(owner, text.c_str(), L"Kestrova", MB_OK | MB_ICONERROR | MB_TOPMOST);
+  ::MessageBoxW(owner, WideFromUtf8(FailureText(message)).c_str(),
+                WideFromUtf8(kFailureCaption).c_str(), MB_OK | MB_ICONERROR | MB_TOPMOST);
 }
 
 }  // namespace kestrova::win32

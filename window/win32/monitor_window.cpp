@@ -139,16 +139,18 @@ void MonitorWindow::ApplyDpi(int dpi) {
   const auto& rows = ControlRows();
   for (std::size_t row = 0; row < rows.size(); ++row) {
     const PixelRect box = ToPixels(rows[row].box, dpi);
-    controlBoxes_[row] = rows[row].kind == ControlKind::Label ? FitForLine(box, lineHeight) : box;
-    const PixelRect& placed = controlBoxes_[row];
+    const PixelRect placed =
+        rows[row].kind == ControlKind::Label ? FitForLine(box, lineHeight) : box;
     ::MoveWindow(controls_[row], placed.left, placed.top, placed.Width(), placed.Height(), FALSE);
-    if (row != kProfitLabelRow) {
+    if (row == kProfitLabelRow) {
+      profitBox_ = placed;
+    } else {
       ::SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
   }
   if (font_ != nullptr) ::DeleteObject(font_);
   font_ = font;
-  profitLabel_->Place(dpi, controlBoxes_[kProfitLabelRow].Width());
+  profitLabel_->Place(dpi, profitBox_.Width());
 
   lights_.Place(dpi);
   tooltips_.Place(dpi);
@@ -188,11 +190,11 @@ void MonitorWindow::SetLightColour(PairCode pair, int index, LightColour colour)
 void MonitorWindow::SetProfitText(const std::string& text) {
   profitLabel_->SetText(text);
   // The label is transparent: what lay under the old text is painted again before the new.
-  Redraw(controlBoxes_[kProfitLabelRow], RDW_INVALIDATE | RDW_ERASE);
+  Redraw(profitBox_, RDW_INVALIDATE | RDW_ERASE);
 }
 
 void MonitorWindow::RepaintProfit() {
-  Redraw(controlBoxes_[kProfitLabelRow], RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ERASENOW);
+  Redraw(profitBox_, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ERASENOW);
 }
 
 void MonitorWindow::EnablePollTimer() {

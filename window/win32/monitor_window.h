@@ -89,8 +89,8 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   int dpi_ = 0;
   HFONT font_ = nullptr;
   std::array<HWND, kControlCount> controls_{};
-  std::optional<ProfitLabel> profitLabel_;               // over controls_[kProfitLabelRow]
-  std::array<PixelRect, kControlCount> controlBoxes_{};  // as placed, in pixels
+  std::optional<ProfitLabel> profitLabel_;  // over controls_[kProfitLabelRow]
+  PixelRect profitBox_{};                   // controls_[kProfitLabelRow] as placed, in pixels
   std::array<LightColour, kLightCount> lightColours_{};
   PairTooltips tooltips_;
   LightControls lights_;

@@ -48,7 +48,7 @@ std::wstring WindowText(HWND window) {
 
 }  // namespace
 
-ProfitLabel::ProfitLabel(HWND label) : label_(label) {
+ProfitLabel::ProfitLabel(HWND label) : label_(label), text_(Utf8FromWide(WindowText(label))) {
   ::SetWindowLongPtrW(label_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   staticProcedure_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
       label_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ProfitLabel::Procedure)));
@@ -59,7 +59,9 @@ ProfitLabel::~ProfitLabel() {
 }
 
 void ProfitLabel::SetText(const std::string& text) {
+  if (text == text_) return;
   ::SetWindowTextW(label_, WideFromUtf8(text).c_str());
+  text_ = text;
   Fit();
 }
 
@@ -72,9 +74,8 @@ void ProfitLabel::Place(int dpi, int width) {
 void ProfitLabel::Fit() {
   const ClientDc dc(label_);
   const layout::FittedText drawn = layout::FitText(
-      Utf8FromWide(WindowText(label_)), width_ - 2 * layout::kLook.profitInkMarginPixels,
-      layout::kLook.letterPointSize, layout::kLook.profitFloorPointSize,
-      [this, &dc](std::string_view text, int pointSize) {
+      text_, width_ - 2 * layout::kLook.profitInkMarginPixels, layout::kLook.letterPointSize,
+      layout::kLook.profitFloorPointSize, [this, &dc](std::string_view text, int pointSize) {
         return MeasuredWidth(dc.Get(), dpi_, text, pointSize);
       });
   if (font_ == nullptr || drawn.pointSize != drawn_.pointSize || dpi_ != fontDpi_) {
