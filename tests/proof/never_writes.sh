@@ -27,12 +27,7 @@ trace() {
 # reading (so that an empty trace cannot pass).
 reads_only() {
   local name=$1 must_open=$2 log="$work/$1.trace" offences
-  offences=$(
-    grep -E "^[0-9]+ +(open|openat|openat2)\\(.*($kWritingOpenFlags)" "$log"
-    grep -E "^[0-9]+ +($kChangingCalls)\\(" "$log"
-    grep -E '^[0-9]+ +mmap\(.*PROT_WRITE.*MAP_SHARED.*, [0-9]+</' "$log"
-    grep -E "^[0-9]+ +($kWritingCalls)\\([0-9]+</" "$log" | grep -vE "^[0-9]+ +[a-z0-9]+\([12]<"
-  )
+  offences=$(changes_in '[0-9]+ +' "$log")
   if [ -n "$offences" ]; then
     failed=$((failed + 1))
     printf 'FAIL %s changed the file system:\n%s\n' "$name" "$offences"

@@ -82,14 +82,7 @@ in_watched() {
 # folder tried to change, a file or folder.
 changing_calls() {
   local line
-  # grep finds nothing in a clean trace; that is no error.
-  {
-    grep -hE "^(open|openat|openat2)\\(.*($kWritingOpenFlags)" "$@" || true
-    grep -hE "^($kChangingCalls)\(" "$@" || true
-    # A shared writable mapping of a file on disk; X's shared memory is no file.
-    grep -hE '^mmap\(.*PROT_WRITE.*MAP_SHARED.*, [0-9]+</' "$@" | grep -vF '</memfd:' || true
-    grep -hE "^($kWritingCalls)\([0-9]+</" "$@" | grep -vE '^[a-z0-9]+\([12]<' || true
-  } | while IFS= read -r line; do
+  changes_in '' "$@" | while IFS= read -r line; do
     # Outside the watched folders a call that failed changed nothing (Qt tries to create its
     # runtime folder, which exists); inside them even an attempt counts.
     if [[ $line =~ \)\ +=\ -1\ E ]] && ! in_watched "$line"; then continue; fi
