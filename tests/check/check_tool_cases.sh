@@ -5,7 +5,17 @@ tool=$(realpath "$1")
 version=$2  # the project's, as CMake has it
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=0 passed=0
+# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
+source "$(dirname "$0")/../lib/checks.sh"
+
+# tell_unless MESSAGE COMMAND...: COMMAND's success; MESSAGE is shown when it fails.
+tell_unless() {
+  local message=$1
+  shift
+  "$@" && return 0
+  printf '  %s\n' "$message"
+  return 1
+}
 
 # A folder with the tool, a Path.txt naming data/, and the two status files.
 # folder NAME EUR-CONTENT GBP-CONTENT
@@ -23,14 +33,14 @@ folder() {
 case_() {
   local name=$1 status=$4 out=$5 err=${6:-}
   folder "$1" "$2" "$3"
-  check "$name" "$status" "$out" "${err//@DIR@/$work/$name}" "$work/$name/kestrova-check"
+  check "$name" runs "$status" "$out" "${err//@DIR@/$work/$name}" "$work/$name/kestrova-check"
 }
 
-# check NAME EXPECTED-STATUS EXPECTED-STDOUT EXPECTED-STDERR COMMAND...: with --verbose, the
+# runs EXPECTED-STATUS EXPECTED-STDOUT EXPECTED-STDERR COMMAND...: with --verbose, the
 # status files' write-time lines are left out of stderr (their text is the clock's).
-check() {
-  local name=$1 status=$2 out=$3 err=$4
-  shift 4
+runs() {
+  local status=$1 out=$2 err=$3
+  shift 3
   local got_out got_err got_status
   got_out=$(cd "$work" && LC_ALL=C "$@" 2>"$work/stderr")
   got_status=$?
@@ -38,13 +48,10 @@ check() {
     *" --verbose "*) got_err=$(grep -v '^Status[A-Z]*USD\.csv written ' "$work/stderr") ;;
     *) got_err=$(cat "$work/stderr") ;;
   esac
-  if [ "$got_status" = "$status" ] && [ "$got_out" = "$out" ] && [ "$got_err" = "$err" ]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAIL %s\n  status %s (want %s)\n  stdout:\n%s\n  want:\n%s\n  stderr: %s\n  want:   %s\n' \
-      "$name" "$got_status" "$status" "$got_out" "$out" "$got_err" "$err"
-  fi
+  [ "$got_status" = "$status" ] && [ "$got_out" = "$out" ] && [ "$got_err" = "$err" ] && return 0
+  printf '  status %s (want %s)\n  stdout:\n%s\n  want:\n%s\n  stderr: %s\n  want:   %s\n' \
+    "$got_status" "$status" "$got_out" "$out" "$got_err" "$err"
+  return 1
 }
 
 both_ready=$'EUR/USD: ready\nGBP/USD: ready'
@@ -77,8 +84,8 @@ case_ signal_out_of_range '1,1,1,1,5' '1,1,40000,1,5' 1 '' 'error: @DIR@/data/St
 # Path.txt cases: missing, given as FOLDER, and an empty first field (names resolve in the
 # working folder).
 mkdir -p "$work/nopath"
-check missing_path_txt 1 '' "error: $work/nopath/Path.txt: file not found" "$tool" "$work/nopath"
-check folder_argument 0 "$both_ready
+check missing_path_txt runs 1 '' "error: $work/nopath/Path.txt: file not found" "$tool" "$work/nopath"
+check folder_argument runs 0 "$both_ready
 EUR/USD lights: M green, A light-yellow, V5 red, V3 green, T red
 GBP/USD lights: M red, A green, V5 green, V3 green, T green
 Profit: (\$35)" '' "$tool" "$work/refreshed"
@@ -86,35 +93,35 @@ mkdir -p "$work/empty_path"
 printf ',ignored\n' > "$work/empty_path/Path.txt"
 printf '1,1,1,1,5' > "$work/StatusEURUSD.csv"
 printf '1,1,1,1,-5' > "$work/StatusGBPUSD.csv"
-check empty_status_folder 0 "$both_ready
+check empty_status_folder runs 0 "$both_ready
 EUR/USD lights: M green, A green, V5 green, V3 green, T green
 GBP/USD lights: M green, A green, V5 green, V3 green, T green
 Profit: (\$5)" '' "$tool" "$work/empty_path"
 # The command line: options anywhere, "--" before a folder that begins with "-".
 usage='usage: kestrova-check [--verbose] [FOLDER]
        kestrova-check --help | --version'
-check usage 2 '' "$usage" "$tool" a b
-check usage_verbose 2 '' "$usage" "$tool" --verbose a b
-check help 0 "$usage" '' sh -c "\"\$0\" --help | head -n 2" "$tool"
-check help_status 0 '' '' sh -c "\"\$0\" --help >/dev/null" "$tool"
-check help_before_folders 0 '' '' sh -c "\"\$0\" a b --help >/dev/null" "$tool"
-check version 0 "kestrova-check $version" '' "$tool" --version
+check usage runs 2 '' "$usage" "$tool" a b
+check usage_verbose runs 2 '' "$usage" "$tool" --verbose a b
+check help runs 0 "$usage" '' sh -c "\"\$0\" --help | head -n 2" "$tool"
+check help_status runs 0 '' '' sh -c "\"\$0\" --help >/dev/null" "$tool"
+check help_before_folders runs 0 '' '' sh -c "\"\$0\" a b --help >/dev/null" "$tool"
+check version runs 0 "kestrova-check $version" '' "$tool" --version
 for option in --frobnicate -v -- -h --Help; do
   [ "$option" = -- ] && continue
-  check "unknown_option_$option" 2 '' "error: unknown option $option
+  check "unknown_option_$option" runs 2 '' "error: unknown option $option
 $usage" "$tool" "$option" "$work/refreshed"
 done
-check unknown_option_after_folder 2 '' "error: unknown option -x
+check unknown_option_after_folder runs 2 '' "error: unknown option -x
 $usage" "$tool" "$work/refreshed" -x
-check unknown_option_before_help 2 '' "error: unknown option -x
+check unknown_option_before_help runs 2 '' "error: unknown option -x
 $usage" "$tool" -x --help
 mkdir -p "$work/-dashed"
 cp "$work/refreshed/Path.txt" "$work/-dashed/Path.txt"
-check dashed_folder_after_double_dash 0 "$both_ready
+check dashed_folder_after_double_dash runs 0 "$both_ready
 EUR/USD lights: M green, A light-yellow, V5 red, V3 green, T red
 GBP/USD lights: M red, A green, V5 green, V3 green, T green
 Profit: (\$35)" '' "$tool" -- -dashed
-check dashed_folder_without_double_dash 2 '' "error: unknown option -dashed
+check dashed_folder_without_double_dash runs 2 '' "error: unknown option -dashed
 $usage" "$tool" -dashed
 
 # An empty Path.txt fails after the tries, a second, with --verbose as without: the one read of
@@ -123,26 +130,19 @@ mkdir -p "$work/empty_path_txt"
 : >"$work/empty_path_txt/Path.txt"
 for verbose in "" --verbose; do
   start=$(date +%s%N)
-  check "empty_path_txt${verbose:+_verbose}" 1 '' \
+  check "empty_path_txt${verbose:+_verbose}" runs 1 '' \
     "error: $work/empty_path_txt/Path.txt: the file ended before field 1 (status folder)" \
     "$tool" $verbose "$work/empty_path_txt"
   elapsed_ms=$((($(date +%s%N) - start) / 1000000))
-  if ((elapsed_ms >= 1000)); then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAIL empty_path_txt${verbose:+_verbose}: failed after $elapsed_ms ms, before the tries' second"
-  fi
+  check "empty_path_txt${verbose:+_verbose}_after_the_tries" \
+    tell_unless "failed after $elapsed_ms ms, before the tries' second" test "$elapsed_ms" -ge 1000
 done
 # The tries wait out their pauses: the processor time of that second is a small part of it.
 cpu_ms=$( (TIMEFORMAT='%3U %3S' && time "$tool" "$work/empty_path_txt" >/dev/null 2>&1) 2>&1 |
   awk '{printf "%d", ($1 + $2) * 1000}')
-if ((cpu_ms < 300)); then
-  passed=$((passed + 1))
-else
-  failed=$((failed + 1))
-  echo "FAIL empty_path_txt_waits: the tries took $cpu_ms ms of processor time, as if they did not wait"
-fi
+check empty_path_txt_waits \
+  tell_unless "the tries took $cpu_ms ms of processor time, as if they did not wait" \
+  test "$cpu_ms" -lt 300
 
 # Where Path.txt is found: beside the program first; only when there is none there, in
 # $XDG_CONFIG_HOME/kestrova, or ~/.config/kestrova when that is unset or not absolute.
@@ -157,21 +157,21 @@ cp "$tool" "$installed/kestrova-check"
 cp "$work/refreshed/Path.txt" "$work/xdg/kestrova/Path.txt"
 cp "$work/refreshed/Path.txt" "$work/home/.config/kestrova/Path.txt"
 in_env() { env -u XDG_CONFIG_HOME "$@"; }
-check config_folder 0 "$refreshed_out" '' \
+check config_folder runs 0 "$refreshed_out" '' \
   in_env XDG_CONFIG_HOME="$work/xdg" HOME="$work/nohome" "$installed/kestrova-check"
-check config_folder_verbose 0 "$refreshed_out" "Path.txt: $work/xdg/kestrova/Path.txt" \
+check config_folder_verbose runs 0 "$refreshed_out" "Path.txt: $work/xdg/kestrova/Path.txt" \
   in_env XDG_CONFIG_HOME="$work/xdg" HOME="$work/nohome" "$installed/kestrova-check" --verbose
-check config_folder_from_home 0 "$refreshed_out" "Path.txt: $work/home/.config/kestrova/Path.txt" \
+check config_folder_from_home runs 0 "$refreshed_out" "Path.txt: $work/home/.config/kestrova/Path.txt" \
   in_env HOME="$work/home" "$installed/kestrova-check" --verbose
-check relative_xdg_ignored 0 "$refreshed_out" "Path.txt: $work/home/.config/kestrova/Path.txt" \
+check relative_xdg_ignored runs 0 "$refreshed_out" "Path.txt: $work/home/.config/kestrova/Path.txt" \
   in_env XDG_CONFIG_HOME=xdg HOME="$work/home" "$installed/kestrova-check" --verbose
-check beside_first 0 "$refreshed_out" "Path.txt: $work/refreshed/Path.txt" \
+check beside_first runs 0 "$refreshed_out" "Path.txt: $work/refreshed/Path.txt" \
   in_env XDG_CONFIG_HOME="$work/xdg" "$work/refreshed/kestrova-check" --verbose
-check folder_verbose 0 "$refreshed_out" "Path.txt: $work/refreshed/Path.txt" \
+check folder_verbose runs 0 "$refreshed_out" "Path.txt: $work/refreshed/Path.txt" \
   in_env XDG_CONFIG_HOME="$work/xdg" "$tool" --verbose "$work/refreshed"
-check folder_only 1 '' "error: $work/nopath/Path.txt: file not found" \
+check folder_only runs 1 '' "error: $work/nopath/Path.txt: file not found" \
   in_env XDG_CONFIG_HOME="$work/xdg" "$tool" "$work/nopath"
-check neither_place 1 '' \
+check neither_place runs 1 '' \
   "error: $installed/Path.txt: file not found, nor $work/nohome/.config/kestrova/Path.txt" \
   in_env HOME="$work/nohome" "$installed/kestrova-check" --verbose
 
@@ -183,11 +183,9 @@ locales=$work/locales
 mkdir -p "$locales"
 for locale in pt_PT de_DE; do
   localedef -c -i "$locale" -f UTF-8 "$locales/$locale.UTF-8" >"$work/localedef.log" 2>&1
-  if [ ! -f "$locales/$locale.UTF-8/LC_NUMERIC" ]; then
-    failed=$((failed + 1))
-    printf 'FAIL localedef compiled no %s.UTF-8 (Debian package locales):\n%s\n' "$locale" \
-      "$(cat "$work/localedef.log")"
-  fi
+  check "localedef compiled $locale.UTF-8" \
+    tell_unless "none compiled (Debian package locales): $(cat "$work/localedef.log")" \
+    test -f "$locales/$locale.UTF-8/LC_NUMERIC"
 done
 folder regional_gain '1,1,1,1,"1234,5"\r\n' '1,1,1,1,2000000\r\n'
 folder regional_loss '1,1,1,1,"-1234567,89"\r\n' '1,1,1,1,5\r\n'
@@ -196,7 +194,7 @@ all_green=$'EUR/USD lights: M green, A green, V5 green, V3 green, T green\nGBP/U
 regional() {  # regional NAME FOLDER PROFIT-LINE ENVIRONMENT...
   local name=$1 dir=$work/$2 line=$3
   shift 3
-  check "$name" 0 "$both_ready
+  check "$name" runs 0 "$both_ready
 $all_green
 $line" '' env "$@" LOCPATH="$locales" "$dir/kestrova-check"
 }
@@ -213,21 +211,18 @@ regional not_installed_loss point_loss "Profit: (\$1,234,568)" LC_ALL=xx_XX.UTF-
 
 # An output that cannot be written is a failure, also when the only write is the final flush:
 # exit status 1 and the reason on stderr, as coreutils report it.
-unwritable() {  # unwritable NAME FOLDER full|closed EXPECTED-STDERR
-  local name=$1 dir=$work/$2 output=$3 err=$4 got_status got_err
+unwritable() { check "$1" fails_to_write "${@:2}"; }  # unwritable NAME FOLDER full|closed STDERR
+fails_to_write() {
+  local dir=$work/$1 output=$2 err=$3 got_status got_err
   case $output in
     full) (cd "$work" && LC_ALL=C "$tool" "$dir" >/dev/full 2>"$work/stderr") ;;
     closed) (cd "$work" && LC_ALL=C "$tool" "$dir" >&- 2>"$work/stderr") ;;
   esac
   got_status=$?
   got_err=$(cat "$work/stderr")
-  if [ "$got_status" = 1 ] && [ "$got_err" = "$err" ]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAIL %s\n  status %s (want 1)\n  stderr: %s\n  want:   %s\n' \
-      "$name" "$got_status" "$got_err" "$err"
-  fi
+  [ "$got_status" = 1 ] && [ "$got_err" = "$err" ] && return 0
+  printf '  status %s (want 1)\n  stderr: %s\n  want:   %s\n' "$got_status" "$got_err" "$err"
+  return 1
 }
 unwritable refreshed_to_full_device refreshed full \
   'error: cannot write the output: No space left on device'
@@ -246,17 +241,9 @@ ages=$(cd "$work" && TZ=UTC LC_ALL=C "$tool" --verbose "$work/refreshed" 2>&1 >/
   grep ' written ')
 want_ages="StatusEURUSD.csv written 2020-01-02 03:04:05, $(( ($(date +%s) - $(date -d '2020-01-02 03:04:05 UTC' +%s)) / 86400 )) days ago
 StatusGBPUSD.csv written $(TZ=UTC date -d "@$two_hours_ago" +%H:%M:%S), 2 h ago"
-if [ "$ages" = "$want_ages" ]; then
-  passed=$((passed + 1))
-else
-  failed=$((failed + 1))
-  printf 'FAIL verbose_write_times
-  got:
-%s
+check verbose_write_times tell_unless "got:
+$ages
   want:
-%s
-' "$ages" "$want_ages"
-fi
+$want_ages" test "$ages" = "$want_ages"
 
-echo "check tool: $passed passed, $failed failed"
-[ "$failed" = 0 ]
+checks_summary "check tool"

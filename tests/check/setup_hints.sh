@@ -23,7 +23,8 @@ else
   sep=/
   system_path() { echo "$1"; }
 fi
-failed=0 passed=0
+# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
+source "$(dirname "$0")/../lib/checks.sh"
 
 # A status folder with both files good, one with a record separated by semicolons, one by tabs,
 # and one with no files at all.
@@ -49,20 +50,18 @@ matches() {
 # hint NAME PATH-TXT-FIRST-LINE EXPECTED-STDERR: kestrova-check on a folder whose Path.txt holds
 # the line, run from the work folder (where no folder "~" is). In EXPECTED-STDERR, @ANY@ stands
 # for the system's own words.
-hint() {
+hint() { check "$1" gives_hint "$@"; }
+
+gives_hint() {
   local name=$1 line=$2 want=$3 got status=0
   mkdir -p "$work/$name"
   printf '%s\r\n' "$line" >"$work/$name/Path.txt"
   got=$(cd "$work" && "${runner[@]}" "$tool" "$(system_path "$work/$name")" 2>&1 >/dev/null) ||
     status=$?
   got=${got//$'\r'/}
-  if [ "$status" = 1 ] && matches "$got" "error: $want"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAIL %s\n  status %s (want 1)\n  stderr: %s\n  want:   %s\n' \
-      "$name" "$status" "$got" "error: $want"
-  fi
+  [ "$status" = 1 ] && matches "$got" "error: $want" && return 0
+  printf '  status %s (want 1)\n  stderr: %s\n  want:   %s\n' "$status" "$got" "error: $want"
+  return 1
 }
 
 missing="StatusEURUSD.csv: file not found"
@@ -88,5 +87,4 @@ else
     "$files$sep\\x09StatusEURUSD.csv: cannot be opened: @ANY@; the folder in Path.txt ends in a tab"
 fi
 
-echo "setup hints: $passed passed, $failed failed"
-[ "$failed" = 0 ]
+checks_summary "setup hints"

@@ -68,16 +68,18 @@ has_visible_window() {
   xdotool search --all --onlyvisible --pid "$kestrova_pid" --name "$1" >/dev/null 2>&1
 }
 
-# Waits for the program to end; sets exit_status. Not in a subshell: only this shell can wait.
+# wait_for_exit [TIMEOUT_S] [PID]: waits up to TIMEOUT_S seconds (10 when none) for the program,
+# or the process PID this shell started, to end; sets exit_status. Not in a subshell: only this
+# shell can wait.
 wait_for_exit() {
-  local timeout=${1:-10}
+  local timeout=${1:-10} pid=${2:-$kestrova_pid}
   for _ in $(seq $((timeout * 20))); do
-    kill -0 "$kestrova_pid" 2>/dev/null || break
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
   done
-  kill -0 "$kestrova_pid" 2>/dev/null && fail "the program is still running"
+  kill -0 "$pid" 2>/dev/null && fail "the program is still running"
   exit_status=0
-  wait "$kestrova_pid" || exit_status=$?
+  wait "$pid" || exit_status=$?
 }
 
 # Opens another window in the above band, at `geometry`; prints its id.

@@ -18,6 +18,7 @@
 #include "core/monitor_cycle.h"
 #include "testing/counting_view.h"
 #include "testing/live_status_folder.h"
+#include "testing/utf16_bytes.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KESTROVA_SANITIZED 1
@@ -45,13 +46,11 @@ struct Contents {
 };
 
 std::array<Contents, 4> Rotation() {
-  std::string utf16 = "\xFF\xFE";
-  for (char c : std::string("0,0,0,0,-1234.5\r\n")) utf16 += {c, '\0'};
   return {{
       {"1,0,-1,1,250.75\r\n", "-1,1,1,1,-35.2\r\n", "Profit: ($35)"},
       {"1\n1\n1\n1\n1234567\n", "\"1\",\"1\",\"1\",\"1\",\"999.5\",x\n", "Profit: $1,000"},
       {"2,2,2,2,-10\n" + std::string(64 * 1024, '#'), "1,1,1,1,5\n", "Profit: ($10)"},
-      {"1,1,1,1,0\n", utf16, "Profit: ($1,235)"},
+      {"1,1,1,1,0\n", testing::Utf16(u"0,0,0,0,-1234.5\r\n", "\xFF\xFE"), "Profit: ($1,235)"},
   }};
 }
 

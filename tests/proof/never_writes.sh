@@ -10,8 +10,8 @@ set -u
 check_tool=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-passed=0 failed=0
-
+# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
+source "$(dirname "$0")/../lib/checks.sh"
 # shellcheck source-path=SCRIPTDIR source=../lib/changing_calls.sh
 source "$(dirname "$0")/../lib/changing_calls.sh"
 
@@ -27,21 +27,14 @@ trace() {
 # reading (so that an empty trace cannot pass).
 reads_only() {
   local name=$1 must_open=$2 log="$work/$1.trace" offences
-  offences=$(
-    grep -E "^[0-9]+ +(open|openat|openat2)\\(.*($kWritingOpenFlags)" "$log"
-    grep -E "^[0-9]+ +($kChangingCalls)\\(" "$log"
-    grep -E '^[0-9]+ +mmap\(.*PROT_WRITE.*MAP_SHARED.*, [0-9]+</' "$log"
-    grep -E "^[0-9]+ +($kWritingCalls)\\([0-9]+</" "$log" | grep -vE "^[0-9]+ +[a-z0-9]+\([12]<"
-  )
+  offences=$(changes_in '[0-9]+ +' "$log")
   if [ -n "$offences" ]; then
-    failed=$((failed + 1))
-    printf 'FAIL %s changed the file system:\n%s\n' "$name" "$offences"
-  elif ! grep -qE "^[0-9]+ +openat\(.*\"$must_open\", O_RDONLY" "$log"; then
-    failed=$((failed + 1))
-    printf 'FAIL %s: the trace shows no read of %s; is strace working?\n' "$name" "$must_open"
-  else
-    passed=$((passed + 1))
+    printf '  %s changed the file system:\n%s\n' "$name" "$offences"
+    return 1
   fi
+  grep -qE "^[0-9]+ +openat\(.*\"$must_open\", O_RDONLY" "$log" && return 0
+  printf '  the trace of %s shows no read of %s; is strace working?\n' "$name" "$must_open"
+  return 1
 }
 
 # A status folder: Path.txt naming DIR/data/ and the two status files as given.
@@ -59,13 +52,13 @@ check_tool_cases() {
   local dir
   dir=$(status_folder refreshed '1,0,-1,1,120.4\r\n' '-1,1,1,1,-35.2\r\n')
   trace check_refreshed "$check_tool" "$dir"
-  reads_only check_refreshed "$dir/data/StatusGBPUSD.csv"
+  check check_refreshed reads_only check_refreshed "$dir/data/StatusGBPUSD.csv"
   dir=$(status_folder not_ready '1,1,1,1,5\n' '   ,1\n')
   trace check_not_ready "$check_tool" "$dir"
-  reads_only check_not_ready "$dir/data/StatusGBPUSD.csv"
+  check check_not_ready reads_only check_not_ready "$dir/data/StatusGBPUSD.csv"
   dir=$(status_folder failing '1,1,1,1,5\n' MISSING)
   trace check_failing "$check_tool" "$dir"
-  reads_only check_failing "$dir/data/StatusEURUSD.csv"
+  check check_failing reads_only check_failing "$dir/data/StatusEURUSD.csv"
 }
 
 command -v strace >/dev/null || { echo "never writes: strace is not installed"; exit 1; }
@@ -73,5 +66,4 @@ command -v strace >/dev/null || { echo "never writes: strace is not installed"; 
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 check_tool_cases
 
-echo "never writes: $passed passed, $failed failed"
-[ "$failed" = 0 ]
+checks_summary "never writes"

@@ -58,17 +58,6 @@ traced_run() {
   kestrova_started=$(now_ms)
 }
 
-# tracer_exit: waits for the traced monitor to end; strace ends with its status.
-tracer_exit() {
-  exit_status=0
-  timeout_ms=$(($(now_ms) + 10000))
-  while kill -0 "$tracer_pid" 2>/dev/null; do
-    (($(now_ms) < timeout_ms)) || fail "the monitor is still running"
-    sleep 0.05
-  done
-  wait "$tracer_pid" || exit_status=$?
-}
-
 # in_watched LINE: whether a trace line names a path inside a watched folder.
 in_watched() {
   local folder
@@ -82,14 +71,7 @@ in_watched() {
 # folder tried to change, a file or folder.
 changing_calls() {
   local line
-  # grep finds nothing in a clean trace; that is no error.
-  {
-    grep -hE "^(open|openat|openat2)\\(.*($kWritingOpenFlags)" "$@" || true
-    grep -hE "^($kChangingCalls)\(" "$@" || true
-    # A shared writable mapping of a file on disk; X's shared memory is no file.
-    grep -hE '^mmap\(.*PROT_WRITE.*MAP_SHARED.*, [0-9]+</' "$@" | grep -vF '</memfd:' || true
-    grep -hE "^($kWritingCalls)\([0-9]+</" "$@" | grep -vE '^[a-z0-9]+\([12]<' || true
-  } | while IFS= read -r line; do
+  changes_in '' "$@" | while IFS= read -r line; do
     # Outside the watched folders a call that failed changed nothing (Qt tries to create its
     # runtime folder, which exists); inside them even an attempt counts.
     if [[ $line =~ \)\ +=\ -1\ E ]] && ! in_watched "$line"; then continue; fi
@@ -125,7 +107,7 @@ while (($(ms_since "$kestrova_started") < 12500)); do sleep 0.2; done
 colours=$(light_colours "$monitor")
 [ "$colours" = "$expected" ] || fail "refresh: after the first poll the lights read: $colours"
 wmctrl -i -c "$monitor"
-tracer_exit
+wait_for_exit 10 "$tracer_pid"  # strace ends with the monitor's status
 [ "$exit_status" -eq 0 ] || fail "refresh: closed, the monitor ended with status $exit_status"
 judge refresh "$app_dir/Path.txt" "$status_dir/StatusEURUSD.csv" "$status_dir/StatusGBPUSD.csv"
 [ "$(listing)" = "$before" ] || fail "refresh: files changed:"$'\n'"$(diff <(echo "$before") <(listing))"
@@ -136,7 +118,7 @@ before=$(listing)
 traced_run failure
 message=$(wait_for_window "$kFailureCaption" 20) || fail "failure: no failure message appeared"
 press_return_in "$message"
-tracer_exit
+wait_for_exit 10 "$tracer_pid"  # strace ends with the monitor's status
 [ "$exit_status" -eq 1 ] || fail "failure: the monitor ended with status $exit_status, not 1"
 judge failure "$app_dir/Path.txt" "$status_dir/StatusEURUSD.csv"
 [ "$(listing)" = "$before" ] || fail "failure: files changed:"$'\n'"$(diff <(echo "$before") <(listing))"

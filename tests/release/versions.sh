@@ -8,18 +8,15 @@ set -uo pipefail
 platform=$1 version=$2 build=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-passed=0 failed=0
+# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
+source "$(dirname "$0")/../lib/checks.sh"
 
-# check NAME TEXT PATTERN: passes when TEXT holds the extended regular expression PATTERN.
-check() {
-  if grep -qE -- "$3" <<<"$2"; then
-    passed=$((passed + 1))
-    echo "ok: $1"
-  else
-    failed=$((failed + 1))
-    echo "FAIL: $1: no match for /$3/ in:"
-    head -n 5 <<<"$2" | sed 's/^/  /'
-  fi
+# holds TEXT PATTERN: TEXT holds the extended regular expression PATTERN; shows TEXT when not.
+holds() {
+  grep -qE -- "$2" <<<"$1" && return 0
+  echo "  no match for /$2/ in:"
+  head -n 5 <<<"$1" | sed 's/^/    /'
+  return 1
 }
 
 v=${version//./\\.}
@@ -39,29 +36,37 @@ supported_os() { grep -o 'supportedOS Id=""{[^}]*}' <<<"$1" | sort; }
 case $platform in
   linux)
     for page in kestrova kestrova-check; do
-      check "man page $page.1" "$(zcat "$build/man/$page.1.gz" | head -n 1)" "^\.TH .* \"Kestrova $v\""
+      check "man page $page.1" holds \
+        "$(zcat "$build/man/$page.1.gz" | head -n 1)" "^\.TH .* \"Kestrova $v\""
     done
-    check "Debian changelog" "$(zcat "$build/debian/changelog.gz" | head -n 1)" "^kestrova \($v\) "
-    check "portable archive's name" "$(packages TGZ)" "^kestrova-$v-linux-[a-z0-9_]+\.tar\.gz$"
-    check "Debian package's name" "$(packages DEB)" "^kestrova_${v}_amd64\.deb$"
-    check "Debian package's Version" "$(dpkg-deb -f "$work"/DEB/kestrova_*.deb Version)" "^$v$"
-    check "kestrova-check --version" "$("$build/app/kestrova-check" --version)" "^kestrova-check $v$"
+    check "Debian changelog" holds \
+      "$(zcat "$build/debian/changelog.gz" | head -n 1)" "^kestrova \($v\) "
+    check "portable archive's name" holds \
+      "$(packages TGZ)" "^kestrova-$v-linux-[a-z0-9_]+\.tar\.gz$"
+    check "Debian package's name" holds "$(packages DEB)" "^kestrova_${v}_amd64\.deb$"
+    check "Debian package's Version" holds \
+      "$(dpkg-deb -f "$work"/DEB/kestrova_*.deb Version)" "^$v$"
+    check "kestrova-check --version" holds \
+      "$("$build/app/kestrova-check" --version)" "^kestrova-check $v$"
     ;;
   win32)
     monitor=$(resources "$build/app/kestrova.exe")
     for program in kestrova kestrova-check; do
       text=$(resources "$build/app/$program.exe")
-      check "$program.exe FILEVERSION" "$text" "^ FILEVERSION $numbers$"
-      check "$program.exe PRODUCTVERSION" "$text" "^ PRODUCTVERSION $numbers$"
-      check "$program.exe FileVersion" "$text" "VALUE \"FileVersion\", \"$v\"$"
-      check "$program.exe ProductVersion" "$text" "VALUE \"ProductVersion\", \"$v\"$"
-      check "$program.exe manifest's version" "$text" "name=\"\"Kestrova\.[A-Za-z]+\"\" version=\"\"$v\.0\"\""
+      check "$program.exe FILEVERSION" holds "$text" "^ FILEVERSION $numbers$"
+      check "$program.exe PRODUCTVERSION" holds "$text" "^ PRODUCTVERSION $numbers$"
+      check "$program.exe FileVersion" holds "$text" "VALUE \"FileVersion\", \"$v\"$"
+      check "$program.exe ProductVersion" holds "$text" "VALUE \"ProductVersion\", \"$v\"$"
+      check "$program.exe manifest's version" holds \
+        "$text" "name=\"\"Kestrova\.[A-Za-z]+\"\" version=\"\"$v\.0\"\""
     done
-    check "kestrova-check.exe runs as its invoker" "$text" 'requestedExecutionLevel level=""asInvoker""'
+    check "kestrova-check.exe runs as its invoker" holds \
+      "$text" 'requestedExecutionLevel level=""asInvoker""'
     os_list=$(supported_os "$text")
     [ -n "$os_list" ] && [ "$os_list" = "$(supported_os "$monitor")" ] && os_list=same
-    check "kestrova-check.exe names the Windows versions of kestrova.exe's manifest" "$os_list" '^same$'
-    check "ZIP's name" "$(packages ZIP)" "^kestrova-$v-win32\.zip$"
+    check "kestrova-check.exe names the Windows versions of kestrova.exe's manifest" holds \
+      "$os_list" '^same$'
+    check "ZIP's name" holds "$(packages ZIP)" "^kestrova-$v-win32\.zip$"
     ;;
   *)
     echo "usage: versions.sh linux|win32 VERSION BUILD_DIR" >&2
@@ -69,5 +74,4 @@ case $platform in
     ;;
 esac
 
-echo "versions: $passed passed, $failed failed"
-[ "$failed" = 0 ]
+checks_summary versions

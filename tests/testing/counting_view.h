@@ -19,14 +19,13 @@ class CountingView final : public MonitorView, public FailureHandler {
   void ProcessPendingEvents() override {}
   void EnablePollTimer() override {}
   void ShowStarted() override {}
-  void StartRetryTimer(std::chrono::milliseconds) override { ++retries; }
+  void StartRetryTimer(std::chrono::milliseconds) override {}
   void EndProgram(const std::string& message) override {
     if (failure.empty()) failure = message;
   }
 
   long long lightsSet = 0;
   long long profitTexts = 0;
-  long long retries = 0;
   std::string profitText;
   std::string failure;
 };

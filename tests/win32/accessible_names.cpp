@@ -1,5 +1,5 @@
 // Test-only: what assistive technology reads of frmMain, from another process. Prints, for
-// each child window of the window captioned "MT4 - Kestrova", the MSAA name, description and
+// each child window of the window with the monitor's caption, the MSAA name, description and
 // help of its client object, one line each as NAME<TAB>DESCRIPTION<TAB>HELP, in UTF-8.
 // Exits with 1 when there is no such window.
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/win32_text.h"
+#include "window/layout.h"
 
 namespace {
 
@@ -37,9 +38,10 @@ BOOL CALLBACK AddChild(HWND child, LPARAM children) {
 
 int wmain() {
   ::CoInitialize(nullptr);
-  const HWND window = ::FindWindowW(nullptr, L"MT4 - Kestrova");
+  const std::string caption(kestrova::layout::kMainWindow.caption);
+  const HWND window = ::FindWindowW(nullptr, kestrova::win32::WideFromUtf8(caption).c_str());
   if (window == nullptr) {
-    std::fputs("no window captioned \"MT4 - Kestrova\"\n", stderr);
+    std::fprintf(stderr, "no window captioned \"%s\"\n", caption.c_str());
     return 1;
   }
   std::vector<HWND> children;

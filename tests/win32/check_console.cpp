@@ -18,13 +18,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using kestrova::win32::Utf8FromWide;
 
 int passed = 0;
 int failed = 0;
-
-std::string Utf8(const std::wstring& wide) {
-  return kestrova::win32::Utf8FromWide(wide);
-}
 
 void Expect(bool ok, const std::string& name, const std::string& detail) {
   if (ok) {
@@ -36,7 +33,7 @@ void Expect(bool ok, const std::string& name, const std::string& detail) {
 }
 
 void ExpectEqual(const std::wstring& got, const std::wstring& want, const std::string& name) {
-  Expect(got == want, name, "  got:  " + Utf8(got) + "\n  want: " + Utf8(want));
+  Expect(got == want, name, "  got:  " + Utf8FromWide(got) + "\n  want: " + Utf8FromWide(want));
 }
 
 // A path as Windows names it: under Wine the build hands this program a Linux path.
@@ -45,7 +42,7 @@ std::wstring WindowsPath(const std::wstring& path) {
   const auto dosName = reinterpret_cast<DosName>(reinterpret_cast<void*>(
       ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
   if (path.empty() || path[0] != L'/' || dosName == nullptr) return path;
-  wchar_t* name = dosName(Utf8(path).c_str());
+  wchar_t* name = dosName(Utf8FromWide(path).c_str());
   if (name == nullptr) return path;
   std::wstring windowsPath = name;
   ::HeapFree(::GetProcessHeap(), 0, name);
@@ -101,7 +98,7 @@ DWORD Run(const std::wstring& tool, const std::wstring& arguments, HANDLE output
   PROCESS_INFORMATION process{};
   if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                         &startup, &process)) {
-    std::printf("cannot start %s: error %lu\n", Utf8(tool).c_str(), ::GetLastError());
+    std::printf("cannot start %s: error %lu\n", Utf8FromWide(tool).c_str(), ::GetLastError());
     return static_cast<DWORD>(-1);
   }
   DWORD status = static_cast<DWORD>(-1);
@@ -187,7 +184,7 @@ int wmain(int argc, wchar_t** argv) {
       fs::temp_directory_path() / (L"kestrova \u0394\u03B5\u03B4\u03BF\u03BC\u03AD\u03BD\u03B1 " +
                                    std::to_wstring(::GetCurrentProcessId()));
   fs::create_directories(folder);
-  WriteFileBytes(folder / L"Path.txt", Utf8(folder.wstring()) + "\\\r\n");
+  WriteFileBytes(folder / L"Path.txt", Utf8FromWide(folder.wstring()) + "\\\r\n");
   WriteFileBytes(folder / L"StatusEURUSD.csv", "1,0,-1,1,1234567\r\n");
   WriteFileBytes(folder / L"StatusGBPUSD.csv", "-1,1,1,1,2000000.4\r\n");
   const std::wstring folderArgument = L"\"" + folder.wstring() + L"\"";
@@ -208,7 +205,7 @@ int wmain(int argc, wchar_t** argv) {
   DWORD pipeStatus = 0;
   const std::string piped = RunIntoPipe(tool, folderArgument, pipeStatus);
   std::string shownBytes;
-  for (char byte : Utf8(shown)) {
+  for (char byte : Utf8FromWide(shown)) {
     if (byte == '\n') shownBytes += '\r';
     shownBytes += byte;
   }
@@ -220,12 +217,13 @@ int wmain(int argc, wchar_t** argv) {
   Expect(help.status == 0 && !help.output.empty() &&
              help.output.front() == L"usage: kestrova-check [--verbose] [FOLDER]",
          "/? prints the usage",
-         "  exit status " + std::to_string(help.status) + "\n" + Utf8(Joined(help.output)));
+         "  exit status " + std::to_string(help.status) + "\n" + Utf8FromWide(Joined(help.output)));
   const ConsoleRun unknown = RunInConsole(tool, L"/x " + folderArgument);
   Expect(unknown.status == 2 && unknown.output.empty() && !unknown.error.empty() &&
              unknown.error.front() == L"error: unknown option /x",
          "/x is an unknown option",
-         "  exit status " + std::to_string(unknown.status) + "\n" + Utf8(Joined(unknown.error)));
+         "  exit status " + std::to_string(unknown.status) + "\n" +
+             Utf8FromWide(Joined(unknown.error)));
 
   ::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, savedDecimal.c_str());
   ::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, savedThousands.c_str());

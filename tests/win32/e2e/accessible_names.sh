@@ -22,14 +22,13 @@ after=("EUR/USD M: green" "EUR/USD A: light-yellow" "EUR/USD V5: red" "EUR/USD V
   "EUR/USD T: red" "GBP/USD M: red" "GBP/USD A: green" "GBP/USD V5: green" "GBP/USD V3: green"
   "GBP/USD T: green")
 
-# The names of the lights, in the order of their controls, as the reader finds them.
-light_names() {
-  wine "$ACCESSIBLE_NAMES_EXE" 2>/dev/null | tr -d '\r' | cut -f1 | grep -E '^[A-Z]{3}/USD [A-Z0-9]+: ' || true
-}
+# What the reader finds of each control, in their order; and the names of the lights.
+accessible_names() { print_fact "$ACCESSIBLE_NAMES_EXE" 2>/dev/null; }
+light_names() { accessible_names | cut -f1 | grep -E '^[A-Z]{3}/USD [A-Z0-9]+: ' || true; }
 
 start_kestrova
 started=$SECONDS
-find_window '^MT4 - Kestrova$' 20 >/dev/null || fail "no window captioned \"MT4 - Kestrova\""
+find_window "$kMonitorCaption" 20 >/dev/null || fail "no monitor window appeared"
 
 names=$(light_names)
 [ "$names" = "$(printf '%s\n' "${before[@]}")" ] || fail "before the first poll the lights read: $names"
@@ -41,9 +40,8 @@ until names=$(light_names) && [ "$names" = "$(printf '%s\n' "${after[@]}")" ]; d
 done
 pass "after the first poll: $(paste -sd ';' <<<"$names")"
 
-wine "$ACCESSIBLE_NAMES_EXE" 2>/dev/null | tr -d '\r' | grep -E '^[A-Z]{3}/USD [A-Z0-9]+: ' |
-  sed 's/^/  reads: /'
+accessible_names | grep -E '^[A-Z]{3}/USD [A-Z0-9]+: ' | sed 's/^/  reads: /'
 
-profit=$(wine "$ACCESSIBLE_NAMES_EXE" 2>/dev/null | tr -d '\r' | cut -f1 | grep '^Profit: ' || true)
+profit=$(accessible_names | cut -f1 | grep '^Profit: ' || true)
 [ "$profit" = 'Profit: ($100,000,000,000,000,000,000)' ] || fail "the profit line reads: $profit"
 pass "the profit line, drawn cut short, reads whole: $profit"

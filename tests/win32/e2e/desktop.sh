@@ -90,8 +90,8 @@ wait_kestrova() {
 # expect_startup_message WORDS WHEN: starts kestrova.exe, which must end before its window is
 # shown: an unowned error message above other windows whose text holds WORDS (literally, as
 # Wine's trace writes it), and never the monitor window. WHEN tells the case in the messages.
-# Dismisses the message with Return and waits for the program; its exit status is in
-# $kestrova_status.
+# Dismisses the message with Return and waits for the program, which must end with a failure
+# status; that is in $kestrova_status.
 expect_startup_message() {
   local words=$1 when=$2 message text
   trace_calls 'user32.MessageBoxW'
@@ -115,4 +115,5 @@ expect_startup_message() {
   xdotool windowactivate --sync "$message"
   xdotool key Return
   wait_kestrova
+  [ "$kestrova_status" != 0 ] || fail "the program ended with status 0 after $when"
 }

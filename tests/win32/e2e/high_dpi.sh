@@ -28,7 +28,7 @@ pass "the ten lights in place at 144 DPI"
 
 xdotool windowminimize --sync "$window"
 xdotool windowactivate --sync "$window" 2>/dev/null || wmctrl -i -a "$window"
-window=$(find_window '^MT4 - Kestrova$' 10) || fail "the window did not come back from being minimized"
+window=$(find_window "$kMonitorCaption" 10) || fail "the window did not come back from being minimized"
 sleep 1
 size=$(client_size)
 [ "$size" = 525x123 ] || fail "restored from minimized, client area $size at 144 DPI, not 525x123"

@@ -7,10 +7,8 @@ source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_wine
 expect_startup_message 'Kestrova Donn\00e9es\\Path.txt: file not found' 'a start-up failure'
-[ "$kestrova_status" != 0 ] || fail "the program ended with status 0 after a failure"
 pass "dismissed with Return: exit status $kestrova_status"
 
 printf '%s\\nosuch\\\r\n' "$(winepath -w "$status_dir")" >"$app_dir/Path.txt"
 expect_startup_message 'StatusEURUSD.csv: file not found; the folder ' 'a folder that does not exist'
-[ "$kestrova_status" != 0 ] || fail "the program ended with status 0 after a failure"
 pass "a missing folder: the message says so"
