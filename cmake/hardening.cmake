@@ -1,7 +1,11 @@
 # Debian's hardening, as dpkg-buildflags gives it on Debian 12, for the native optimised builds
 # (those that make the packages): checked buffer functions, stack protection, and relocations
-# resolved at start-up and then read-only.
-if(NOT WIN32 AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+# resolved at start-up and then read-only. Windows programs load at an address of the system's
+# choosing (with the relocations that takes) and run with data execution prevention, whatever
+# the linker's defaults are.
+if(WIN32)
+  add_link_options(LINKER:--dynamicbase LINKER:--nxcompat LINKER:--enable-reloc-section)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   set(kestrova_optimised $<CONFIG:Release,RelWithDebInfo>)
   add_compile_definitions($<${kestrova_optimised}:_FORTIFY_SOURCE=2>)
   add_compile_options($<${kestrova_optimised}:-fstack-protector-strong>)

@@ -20,12 +20,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # aware of Remote Desktop sessions, so that the system adds none of its compatibility work.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--tsaware")
 
-# Release builds are as small as a plain Win32 program gets. The compile flags of a build type
-# are set in mingw-size-flags.cmake, read after CMake's own for the compiler: here CMake would
-# append its -O3 after them.
+# Release builds are as small as a plain Win32 program gets. The flags of a build type are set
+# in mingw-size-flags.cmake, read after CMake's own for the compiler: here CMake would append
+# its -O3 after them.
 set(CMAKE_USER_MAKE_RULES_OVERRIDE ${CMAKE_CURRENT_LIST_DIR}/mingw-size-flags.cmake)
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s -Wl,--gc-sections")
-set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-s -Wl,--gc-sections")
 
 # Tests run under Wine, in the prefix named by WINEPREFIX (scripts/test-win32.sh makes a fresh
 # one for each run), without Wine's debug chatter and without its Mono and Gecko installers.

@@ -27,20 +27,20 @@ source_dir=$work/kestrova
 mkdir "$source_dir"
 git archive --format=tar HEAD | tar -x -C "$source_dir"
 
-# quietly COMMAND...: runs COMMAND with its output in a log, shown only when it fails.
-quietly() {
-  "$@" >"$work/step.log" 2>&1 || { cat "$work/step.log" >&2; echo "release: FAIL: $*" >&2; exit 1; }
-}
+# shellcheck source=scripts/lib/build.sh
+source scripts/lib/build.sh
+# step COMMAND...: runs COMMAND quietly; a failure shows its output and ends the release.
+step() { quietly "$work/step.log" "$@" || { echo "release: FAIL: $*" >&2; exit 1; }; }
 
 # The programs with the test command's presets, without tests and benchmarks, then the
 # packages as the test command makes them.
 cd "$source_dir"
-quietly cmake --preset default -DKESTROVA_TESTS=OFF -DKESTROVA_BENCHMARKS=OFF
-quietly cmake --build --preset default
-quietly cpack --config build/CPackConfig.cmake -G "TGZ;DEB" -B "$work/packages"
-quietly cmake --preset win32 -DKESTROVA_TESTS=OFF
-quietly cmake --build --preset win32
-quietly cpack --config build-win32/CPackConfig.cmake -G ZIP -B "$work/packages"
+step cmake --preset default -DKESTROVA_TESTS=OFF -DKESTROVA_BENCHMARKS=OFF
+step cmake --build --preset default
+step cpack --config build/CPackConfig.cmake -G "TGZ;DEB" -B "$work/packages"
+step cmake --preset win32 -DKESTROVA_TESTS=OFF
+step cmake --build --preset win32
+step cpack --config build-win32/CPackConfig.cmake -G ZIP -B "$work/packages"
 
 cd "$work/packages"
 packages=(kestrova-*-win32.zip kestrova_*.deb kestrova-*-linux-*.tar.gz)

@@ -11,8 +11,7 @@ cd "$(dirname "$0")/.." || exit 1
 source scripts/lib/suite.sh
 # shellcheck source=scripts/lib/build.sh
 source scripts/lib/build.sh
-log=$(mktemp)
-trap 'rm -f "$log"; end_private_runtime_dir' EXIT
+trap end_private_runtime_dir EXIT
 use_private_runtime_dir
 
 preset_build build/preset-build.log default
@@ -21,9 +20,4 @@ if [ "$built" = 1 ]; then
   echo "native: 0 passed, 1 failed (the build)"
   exit 1
 fi
-ctest --preset default -j "$(ctest_jobs)" 2>&1 | tee "$log"
-read -r passed failed <<<"$(ctest_counts "$log")"
-if [ -z "${passed:-}" ]; then passed=0 failed=1; fi
-[ "$built" = 0 ] || failed=$((failed + 1))
-echo "native: $passed passed, $failed failed"
-[ "$failed" = 0 ]
+ctest_suite native "$built" ctest --preset default -j "$(ctest_jobs)"

@@ -82,17 +82,12 @@ fuzzing() {
 sanitized() {
   echo "== proof: every test under the sanitizers (build-asan)"
   preset_build build-asan/preset-build.log asan
-  local built=$? passed failed
+  local built=$?
   if [ "$built" = 1 ]; then
     echo "sanitizers: 0 passed, 1 failed (the build)"
     return 1
   fi
-  ctest --preset asan -j "$(ctest_jobs)" 2>&1 | tee "$logs/asan-ctest.log"
-  read -r passed failed <<<"$(ctest_counts "$logs/asan-ctest.log")"
-  [ -n "${passed:-}" ] || passed=0 failed=1
-  [ "$built" = 0 ] || failed=$((failed + 1))
-  echo "sanitizers: $passed passed, $failed failed"
-  [ "$failed" = 0 ]
+  ctest_suite sanitizers "$built" ctest --preset asan -j "$(ctest_jobs)"
 }
 
 # --- both, side by side -----------------------------------------------------------------------

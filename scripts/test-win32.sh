@@ -62,11 +62,4 @@ for text in README.txt Path.txt; do
 done
 echo "zip: flat folder $top/, README.txt and Path.txt in CR LF"
 
-ctest_log=$(mktemp)
-trap 'rm -f "$ctest_log"' EXIT
-tests/win32/e2e/with-desktop.sh ctest --preset win32 -j "$(ctest_jobs)" 2>&1 | tee "$ctest_log" || true
-read -r passed failed <<<"$(ctest_counts "$ctest_log")"
-[ -n "${passed:-}" ] || passed=0 failed=1
-[ "$built" = 0 ] || failed=$((failed + 1))
-echo "win32: $passed passed, $failed failed"
-[ "$failed" = 0 ]
+ctest_suite win32 "$built" tests/win32/e2e/with-desktop.sh ctest --preset win32 -j "$(ctest_jobs)"

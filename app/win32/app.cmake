@@ -6,7 +6,7 @@ kestrova_win32_resources(kestrova "Kestrova status monitor for MT4"
                          ${CMAKE_CURRENT_LIST_DIR}/kestrova.ico)
 target_include_directories(kestrova PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(kestrova PRIVATE kestrova_window_win32)
-target_link_options(kestrova PRIVATE -municode ${kestrova_pe_link_options})
+target_link_options(kestrova PRIVATE -municode)
 install(TARGETS kestrova RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # For the trader: a README, and a Path.txt to put the status folder in, beside the programs.

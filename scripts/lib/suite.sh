@@ -18,6 +18,23 @@ ctest_counts() {
     tail -1 | awk '{print $1 - $2, $2}'
 }
 
+# ctest_suite NAME BUILT COMMAND...: runs COMMAND, a ctest run, its output shown as it comes,
+# then prints "NAME: N passed, M failed" from ctest's summary. A run that printed no summary
+# counts as one failure, and so does a build that warned (BUILT 2, as preset_build returns).
+# Returns 0 when nothing failed.
+ctest_suite() {
+  local name=$1 built=$2 log passed failed
+  shift 2
+  log=$(mktemp)
+  "$@" 2>&1 | tee "$log" || true
+  read -r passed failed <<<"$(ctest_counts "$log")"
+  rm -f "$log"
+  [ -n "$passed" ] || passed=0 failed=1
+  [ "$built" = 0 ] || failed=$((failed + 1))
+  echo "$name: $passed passed, $failed failed"
+  [ "$failed" = 0 ]
+}
+
 # suite_counts LOG STATUS: "PASSED FAILED" of a suite from the last "N passed, M failed" in its
 # LOG. A suite that ended badly without counting a failure (a build that broke, a check between
 # its tests) counts as one failure more, so that no failure goes uncounted.
