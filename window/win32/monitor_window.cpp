@@ -33,7 +33,10 @@ constexpr UINT_PTR kRetryTimerId = 3;
 
 constexpr COLORREF kLetterColour = RGB(0, 0, 0);  // the lights' colours are fixed, so is this
 
-static_assert((SWP_NOMOVE | SWP_NOSIZE) == 3);
+// Without SWP_NOACTIVATE each call would also activate the window, taking the keyboard from
+// the program the trader types into.
+constexpr UINT kOnTopFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+static_assert(kOnTopFlags == 0x13);
 
 std::size_t LightRowIndex(PairCode pair, int index) {
   const auto& rows = LightRows();
@@ -176,7 +179,7 @@ void MonitorWindow::PlaceOnScreens() {
 }
 
 void MonitorWindow::OnTopTick() {
-  ::SetWindowPos(Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  ::SetWindowPos(Window(), HWND_TOPMOST, 0, 0, 0, 0, kOnTopFlags);
 }
 
 void MonitorWindow::SetLightColour(PairCode pair, int index, LightColour colour) {
