@@ -414,11 +414,18 @@ TEST_F(MonitorWindowTest, ScreensChangedBringsBackOnlyAWindowNobodyCanReach) {
   }
 }
 
-// The tooltip of the window: owned by it, of the common controls' tooltip class.
+// The tooltip of the window: of the common controls' tooltip class, made by this thread, with
+// its tools in the window.
 HWND TooltipOf(HWND window) {
   for (HWND found = ::FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); found != nullptr;
        found = ::FindWindowExW(nullptr, found, TOOLTIPS_CLASSW, nullptr)) {
-    if (::GetWindow(found, GW_OWNER) == window) return found;
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    if (::GetWindowThreadProcessId(found, nullptr) == ::GetCurrentThreadId() &&
+        ::SendMessageW(found, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool)) &&
+        tool.hwnd == window) {
+      return found;
+    }
   }
   return nullptr;
 }

@@ -24,7 +24,7 @@ namespace {
 constexpr wchar_t kWindowClassName[] = L"Kestrova.frmMain";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 // In the topmost band from the start: Wine makes a window that owns a topmost window (its
-// tooltip) topmost only if it is topmost already.
+// tooltip, while it shows) topmost only if it is topmost already.
 constexpr DWORD kWindowExtendedStyle = WS_EX_TOPMOST;
 
 constexpr UINT_PTR kCheckStatusTimerId = 1;
@@ -294,6 +294,15 @@ LRESULT MonitorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       }
       case WM_DRAWITEM:
         return TRUE;  // the lights' own controls: the window paints the lights beneath them
+      case WM_MOUSEMOVE:
+      case WM_LBUTTONDOWN:
+      case WM_LBUTTONUP:
+      case WM_RBUTTONDOWN:
+      case WM_RBUTTONUP:
+      case WM_MBUTTONDOWN:
+      case WM_MBUTTONUP:
+        tooltips_.Relay(message, wParam, lParam);
+        return ::DefWindowProcW(Window(), message, wParam, lParam);
       case WM_NOTIFY:
         return tooltips_.Notify(*reinterpret_cast<const NMHDR*>(lParam));
       case WM_DISPLAYCHANGE:
@@ -330,6 +339,7 @@ LRESULT MonitorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       }
       case WM_DESTROY:
         StopTimers();
+        tooltips_.Destroy();
         if (quitOnDestroy_) ::PostQuitMessage(exitStatus_);
         return 0;
       default:
