@@ -1,6 +1,8 @@
 // Test-only: what assistive technology reads of frmMain, from another process. Prints, for
-// each child window of the window with the monitor's caption, the MSAA name, description and
-// help of its client object, one line each as NAME<TAB>DESCRIPTION<TAB>HELP, in UTF-8.
+// each child window of the window with the monitor's caption, in their order, the MSAA name,
+// description and help of its client object, one line each as NAME<TAB>DESCRIPTION<TAB>HELP,
+// in UTF-8. With --points, what pointing finds instead (AccessibleObjectFromPoint): for each
+// light, at its centre and at its letter's, a line PAIR<TAB>LETTER<TAB>centre|letter<TAB>NAME.
 // Exits with 1 when there is no such window.
 
 #include <windows.h>
@@ -13,6 +15,7 @@
 
 #include "core/win32_text.h"
 #include "window/layout.h"
+#include "window/win32/control_rows.h"
 
 namespace {
 
@@ -34,15 +37,58 @@ BOOL CALLBACK AddChild(HWND child, LPARAM children) {
   return TRUE;
 }
 
+// The name of what AccessibleObjectFromPoint finds at `client`, a point of `window`'s client
+// area in pixels.
+std::string NameAt(HWND window, POINT client) {
+  POINT screen = client;
+  ::ClientToScreen(window, &screen);
+  IAccessible* accessible = nullptr;
+  VARIANT child{};
+  if (FAILED(::AccessibleObjectFromPoint(screen, &accessible, &child)) || accessible == nullptr) {
+    return "(nothing)";
+  }
+  BSTR text = nullptr;
+  std::string name = "(no name)";
+  if (accessible->get_accName(child, &text) == S_OK && text != nullptr) {
+    name = kestrova::win32::Utf8FromWide(text);
+    ::SysFreeString(text);
+  }
+  ::VariantClear(&child);
+  accessible->Release();
+  return name;
+}
+
+POINT CentreOf(const kestrova::layout::TwipRect& box, int dpi) {
+  const kestrova::PixelRect pixels = kestrova::win32::ToPixels(box, dpi);
+  return {(pixels.left + pixels.right) / 2, (pixels.top + pixels.bottom) / 2};
+}
+
+void PrintPointedNames(HWND window) {
+  const int dpi = static_cast<int>(::GetDpiForWindow(window));
+  for (const kestrova::win32::LightRow& light : kestrova::win32::LightRows()) {
+    const std::string_view pair = kestrova::PairName(light.pair);
+    const std::string letter(light.letter);
+    std::printf("%.*s\t%s\tcentre\t%s\n", static_cast<int>(pair.size()), pair.data(),
+                letter.c_str(), NameAt(window, CentreOf(light.square, dpi)).c_str());
+    std::printf("%.*s\t%s\tletter\t%s\n", static_cast<int>(pair.size()), pair.data(),
+                letter.c_str(), NameAt(window, CentreOf(light.letterBox, dpi)).c_str());
+  }
+}
+
 }  // namespace
 
-int wmain() {
+int wmain(int argc, wchar_t** argv) {
   ::CoInitialize(nullptr);
   const std::string caption(kestrova::layout::kMainWindow.caption);
   const HWND window = ::FindWindowW(nullptr, kestrova::win32::WideFromUtf8(caption).c_str());
   if (window == nullptr) {
     std::fprintf(stderr, "no window captioned \"%s\"\n", caption.c_str());
     return 1;
+  }
+  if (argc == 2 && std::wstring(argv[1]) == L"--points") {
+    PrintPointedNames(window);
+    ::CoUninitialize();
+    return 0;
   }
   std::vector<HWND> children;
   ::EnumChildWindows(window, &AddChild, reinterpret_cast<LPARAM>(&children));

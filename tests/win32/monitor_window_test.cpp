@@ -127,11 +127,14 @@ class MonitorWindowTest : public ::testing::Test {
     return ::GetDlgItem(window_.Window(), kFirstControlId + static_cast<int>(kProfitLabelRow));
   }
 
-  // The lights as the window paints them, read back from a bitmap.
-  COLORREF LightCentre(const LightRow& light) const {
+  // The lights as the window paints them, read back from a bitmap: on the light's centre
+  // column, halfway between the top of the light and the top of its letter, where the fill
+  // shows clear of both the letter and the outline.
+  COLORREF LightFill(const LightRow& light) const {
     const PrintedClient printed(window_.Window());
     const PixelRect square = ToPixels(light.square, dpi_);
-    return printed.Pixel((square.left + square.right) / 2, (square.top + square.bottom) / 2);
+    const PixelRect letter = ToPixels(light.letterBox, dpi_);
+    return printed.Pixel((square.left + square.right) / 2, (square.top + letter.top) / 2);
   }
 
   MonitorWindow window_{::GetModuleHandleW(nullptr), 0};
@@ -152,7 +155,7 @@ TEST_F(MonitorWindowTest, CreatedHiddenWithItsCaptionAndClientSize) {
 
 TEST_F(MonitorWindowTest, EachLightTakesItsOwnColour) {
   for (const LightRow& light : LightRows()) {
-    EXPECT_EQ(LightCentre(light), kLightYellow) << PairName(light.pair) << " " << light.index;
+    EXPECT_EQ(LightFill(light), kLightYellow) << PairName(light.pair) << " " << light.index;
   }
   // A colour of its own for every light, so that a light set in another's place shows.
   const auto colourOf = [](const LightRow& light) {
@@ -163,7 +166,7 @@ TEST_F(MonitorWindowTest, EachLightTakesItsOwnColour) {
     window_.SetLightColour(light.pair, light.index, colourOf(light));
   }
   for (const LightRow& light : LightRows()) {
-    EXPECT_EQ(LightCentre(light), colourOf(light)) << PairName(light.pair) << " " << light.index;
+    EXPECT_EQ(LightFill(light), colourOf(light)) << PairName(light.pair) << " " << light.index;
   }
 }
 

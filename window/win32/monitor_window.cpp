@@ -111,7 +111,10 @@ void MonitorWindow::Create(int showCommand, Handlers handlers) {
                    CW_USEDEFAULT, frame.width, frame.height);
 
   CreateControls();
-  lights_.Create(Window(), instance_, lightColours_,
+  std::array<HWND, kPairs.size()> groupBoxes{};
+  for (const PairRow& pair : kPairs)
+    groupBoxes[PairIndex(pair.code)] = controls_[GroupBoxRow(pair.code)];
+  lights_.Create(groupBoxes, instance_, lightColours_,
                  [this](PairCode pair) { return tooltips_.WriteTimeText(pair); });
   tooltips_.Create(Window(), instance_);
   const int dpi = WindowDpi(Window());
@@ -150,6 +153,10 @@ void MonitorWindow::ApplyDpi(int dpi) {
     } else {
       ::SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
+  }
+  const auto& lights = LightRows();
+  for (std::size_t row = 0; row < lights.size(); ++row) {
+    letterBoxes_[row] = FitForLine(ToPixels(lights[row].letterBox, dpi), lineHeight);
   }
   if (font_ != nullptr) ::DeleteObject(font_);
   font_ = font;
@@ -251,23 +258,29 @@ void MonitorWindow::PaintLights(HDC dc) const {
   for (std::size_t row = 0; row < rows.size(); ++row) {
     PaintLight(dc, ToPixels(rows[row].square, dpi_), rows[row].shape, lightColours_[row], dpi_);
   }
+  // The letters over the lights, as transparent labels of the window's font would draw them.
+  const Selection selected(dc, font_);
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, kLetterColour);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const std::wstring letter = WideFromUtf8(rows[row].letter);
+    RECT box{letterBoxes_[row].left, letterBoxes_[row].top, letterBoxes_[row].right,
+             letterBoxes_[row].bottom};
+    const UINT alignment =
+        rows[row].letterAlignment == layout::Alignment::Centre ? DT_CENTER : DT_LEFT;
+    ::DrawTextW(dc, letter.c_str(), static_cast<int>(letter.size()), &box,
+                alignment | DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK);
+  }
 }
 
 LRESULT MonitorWindow::ColourStatic(HDC dc, HWND control) const {
-  const int row = ::GetDlgCtrlID(control) - kFirstControlId;
-  const auto& rows = ControlRows();
-  if (lights_.Holds(control)) {
-    return reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH));
-  }
-  if (row < 0 || row >= static_cast<int>(rows.size()) ||
-      rows[static_cast<std::size_t>(row)].kind != ControlKind::Label) {
+  if (control != controls_[kProfitLabelRow]) {
     return ::DefWindowProcW(Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                             reinterpret_cast<LPARAM>(control));
   }
-  // Labels are transparent: the letters lie over their lights.
+  // The profit label is transparent, over the window's own background.
   ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(
-      dc, row == static_cast<int>(kProfitLabelRow) ? ::GetSysColor(COLOR_BTNTEXT) : kLetterColour);
+  ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
   return reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH));
 }
 
@@ -292,8 +305,6 @@ LRESULT MonitorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         PaintLights(dc);
         return 0;
       }
-      case WM_DRAWITEM:
-        return TRUE;  // the lights' own controls: the window paints the lights beneath them
       case WM_MOUSEMOVE:
       case WM_LBUTTONDOWN:
       case WM_LBUTTONUP:
