@@ -4,6 +4,7 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 #include <oleacc.h>
+#include <servprov.h>
 
 #include <gtest/gtest.h>
 
@@ -658,6 +659,91 @@ TEST_F(MonitorWindowTest, EachLightIsNamedAndDescribedForAssistiveTechnology) {
     }
     EXPECT_NE(std::find(ages.begin(), ages.end(), read[row].description), ages.end())
         << PairName(light.pair) << " " << letter << ": " << Utf8FromWide(read[row].description);
+  }
+  ::CoUninitialize();
+}
+
+// The light's object, late-bound: `property` of the object itself through IDispatch::Invoke.
+std::wstring ReadLateBound(IDispatch& object, const wchar_t* property) {
+  LPOLESTR name = const_cast<LPOLESTR>(property);
+  DISPID member = DISPID_UNKNOWN;
+  if (FAILED(object.GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &member))) {
+    return L"(no such name)";
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  DISPPARAMS arguments{&self, nullptr, 1, 0};
+  VARIANT result{};
+  const HRESULT invoked = object.Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                                        &arguments, &result, nullptr, nullptr);
+  if (FAILED(invoked)) return L"(Invoke failed)";
+  std::wstring text = result.vt == VT_BSTR && result.bstrVal != nullptr
+                          ? std::wstring(result.bstrVal, ::SysStringLen(result.bstrVal))
+                          : std::wstring();
+  ::VariantClear(&result);
+  return text;
+}
+
+// Each light's accessible object keeps COM's rules: one identity for every interface it
+// answers, no answer for an interface it does not implement, its window through IOleWindow,
+// and late-bound callers read the same name and description as early-bound ones.
+TEST_F(MonitorWindowTest, EachLightsAccessibleObjectKeepsComRules) {
+  ASSERT_TRUE(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  window_.SetWriteTime(PairCode::EUR, std::chrono::system_clock::now() - std::chrono::hours(2));
+  std::vector<HWND> lights;
+  ::EnumChildWindows(window_.Window(), &AddLightControl, reinterpret_cast<LPARAM>(&lights));
+  ASSERT_EQ(lights.size(), LightRows().size());
+  const struct {
+    const IID* id;
+    const char* name;
+    bool answered;
+  } interfaces[] = {
+      {&IID_IUnknown, "IUnknown", true},
+      {&IID_IDispatch, "IDispatch", true},
+      {&IID_IAccessible, "IAccessible", true},
+      {&IID_IOleWindow, "IOleWindow", true},
+      {&IID_IEnumVARIANT, "IEnumVARIANT", false},
+      {&IID_IServiceProvider, "IServiceProvider", false},
+  };
+  for (const HWND light : lights) {
+    IAccessible* accessible = nullptr;
+    ASSERT_TRUE(SUCCEEDED(::AccessibleObjectFromWindow(light, static_cast<DWORD>(OBJID_CLIENT),
+                                                       IID_IAccessible,
+                                                       reinterpret_cast<void**>(&accessible))));
+    IUnknown* identity = nullptr;
+    ASSERT_EQ(accessible->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity)), S_OK);
+    for (const auto& asked : interfaces) {
+      IUnknown* answer = nullptr;
+      const HRESULT result =
+          accessible->QueryInterface(*asked.id, reinterpret_cast<void**>(&answer));
+      if (!asked.answered) {
+        EXPECT_EQ(result, E_NOINTERFACE) << asked.name;
+        EXPECT_EQ(answer, nullptr) << asked.name;
+        if (answer != nullptr) answer->Release();
+        continue;
+      }
+      ASSERT_EQ(result, S_OK) << asked.name;
+      IUnknown* answerIdentity = nullptr;
+      ASSERT_EQ(answer->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&answerIdentity)),
+                S_OK);
+      EXPECT_EQ(answerIdentity, identity) << asked.name;
+      answerIdentity->Release();
+      answer->Release();
+    }
+    IOleWindow* oleWindow = nullptr;
+    ASSERT_EQ(accessible->QueryInterface(IID_IOleWindow, reinterpret_cast<void**>(&oleWindow)),
+              S_OK);
+    HWND found = nullptr;
+    EXPECT_EQ(oleWindow->GetWindow(&found), S_OK);
+    EXPECT_EQ(found, light);
+    oleWindow->Release();
+
+    const Accessible early = ReadAccessible(light);
+    EXPECT_EQ(ReadLateBound(*accessible, L"accName"), early.name);
+    EXPECT_EQ(ReadLateBound(*accessible, L"accDescription"), early.description);
+    identity->Release();
+    accessible->Release();
   }
   ::CoUninitialize();
 }

@@ -1,7 +1,6 @@
 #include "window/win32/light_controls.h"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include "core/win32_text.h"
