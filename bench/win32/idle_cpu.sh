@@ -22,7 +22,10 @@ floor="$build/bench/win32/floor_window.exe"
 for program in "$build/app/kestrova.exe" "$floor"; do
   [ -f "$program" ] || { echo "no $program: build the win32 preset first" >&2; exit 1; }
 done
-command -v strace >/dev/null || { echo "strace is missing: scripts/install-deps.sh test" >&2; exit 1; }
+if ! command -v strace >/dev/null; then
+  echo "strace is missing: scripts/install-deps.sh test" >&2
+  exit 1
+fi
 
 export KESTROVA_EXE="$build/app/kestrova.exe"
 # shellcheck source-path=SCRIPTDIR source=../../tests/win32/e2e/desktop.sh
@@ -37,7 +40,8 @@ start_kestrova
 (cd "$e2e_work" && exec wine "$floor" 2>"$e2e_work/floor.log") &
 declare -A pid=([monitor]=$kestrova_pid [floor]=$!)
 e2e_pids+=("${pid[monitor]}" "${pid[floor]}")
-find_window '^MT4 - Kestrova$' 40 "${pid[monitor]}" >/dev/null || fail "kestrova.exe showed no window"
+find_window '^MT4 - Kestrova$' 40 "${pid[monitor]}" >/dev/null ||
+  fail "kestrova.exe showed no window"
 find_window '^Floor window$' 40 "${pid[floor]}" >/dev/null || fail "floor_window.exe showed no window"
 programs=(monitor floor)
 
@@ -52,15 +56,16 @@ for program in "${programs[@]}"; do cpu_from[$program]=$(cpu_ticks "${pid[$progr
 sleep "$seconds"
 ticks_per_second=$(getconf CLK_TCK)
 for program in "${programs[@]}"; do
-  cpu[$program]=$((($(cpu_ticks "${pid[$program]}") - cpu_from[$program]) * 1000 / ticks_per_second))
+  used=$(($(cpu_ticks "${pid[$program]}") - cpu_from[$program]))
+  cpu[$program]=$((used * 1000 / ticks_per_second))
   peak[$program]=$(peak_kib "${pid[$program]}")
 done
 
 # System calls of every thread of each, counted side by side.
 declare -A tracer
 for program in "${programs[@]}"; do
-  timeout -s INT "$trace_seconds" strace -c -f -p "${pid[$program]}" -o "$e2e_work/$program.strace" \
-    2>/dev/null &
+  timeout -s INT "$trace_seconds" strace -c -f -p "${pid[$program]}" \
+    -o "$e2e_work/$program.strace" 2>/dev/null &
   tracer[$program]=$!
 done
 for program in "${programs[@]}"; do

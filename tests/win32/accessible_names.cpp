@@ -3,6 +3,8 @@
 // description and help of its client object, one line each as NAME<TAB>DESCRIPTION<TAB>HELP,
 // in UTF-8. With --points, what pointing finds instead (AccessibleObjectFromPoint): for each
 // light, at its centre and at its letter's, a line PAIR<TAB>LETTER<TAB>centre|letter<TAB>NAME.
+// With --late-bound, each child's name and description as a late-bound reader gets them
+// (IDispatch::GetIDsOfNames and Invoke), as NAME<TAB>DESCRIPTION.
 // Exits with 1 when there is no such window.
 
 #include <windows.h>
@@ -35,6 +37,29 @@ std::string Read(IAccessible& accessible, Getter getter) {
 BOOL CALLBACK AddChild(HWND child, LPARAM children) {
   reinterpret_cast<std::vector<HWND>*>(children)->push_back(child);
   return TRUE;
+}
+
+// `property` ("accName") of `object` itself, late-bound; "(Invoke failed)" when that fails.
+std::string ReadLateBound(IDispatch& object, const wchar_t* property) {
+  LPOLESTR name = const_cast<LPOLESTR>(property);
+  DISPID member = DISPID_UNKNOWN;
+  if (FAILED(object.GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &member))) {
+    return "(no such name)";
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  DISPPARAMS arguments{&self, nullptr, 1, 0};
+  VARIANT result{};
+  if (FAILED(object.Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &arguments,
+                           &result, nullptr, nullptr))) {
+    return "(Invoke failed)";
+  }
+  std::string text = result.vt == VT_BSTR && result.bstrVal != nullptr
+                         ? kestrova::win32::Utf8FromWide(result.bstrVal)
+                         : std::string();
+  ::VariantClear(&result);
+  return text;
 }
 
 // The name of what AccessibleObjectFromPoint finds at `client`, a point of `window`'s client
@@ -90,6 +115,7 @@ int wmain(int argc, wchar_t** argv) {
     ::CoUninitialize();
     return 0;
   }
+  const bool lateBound = argc == 2 && std::wstring(argv[1]) == L"--late-bound";
   std::vector<HWND> children;
   ::EnumChildWindows(window, &AddChild, reinterpret_cast<LPARAM>(&children));
   for (const HWND child : children) {
@@ -98,6 +124,12 @@ int wmain(int argc, wchar_t** argv) {
                                             IID_IAccessible,
                                             reinterpret_cast<void**>(&accessible)))) {
       std::printf("(no accessible object)\n");
+      continue;
+    }
+    if (lateBound) {
+      std::printf("%s\t%s\n", ReadLateBound(*accessible, L"accName").c_str(),
+                  ReadLateBound(*accessible, L"accDescription").c_str());
+      accessible->Release();
       continue;
     }
     std::printf("%s\t%s\t%s\n", Read(*accessible, &IAccessible::get_accName).c_str(),

@@ -52,7 +52,8 @@ check_pointing "${before[@]}"
 pass "before the first poll, pointing at each light's centre and its letter finds that light"
 
 # The reading order: the profit line, then each pair's group box and its five lights.
-order=$(accessible_names | cut -f1 | sed -E 's/^Profit: .*/Profit/; s/^([A-Z]{3}\/USD) [A-Z0-9]+: .*/\1 light/')
+order=$(accessible_names | cut -f1 |
+  sed -E 's/^Profit: .*/Profit/; s/^([A-Z]{3}\/USD) [A-Z0-9]+: .*/\1 light/')
 expected_order=$(printf '%s\n' Profit EUR/USD "EUR/USD light" "EUR/USD light" "EUR/USD light" \
   "EUR/USD light" "EUR/USD light" GBP/USD "GBP/USD light" "GBP/USD light" "GBP/USD light" \
   "GBP/USD light" "GBP/USD light")
@@ -68,6 +69,15 @@ check_pointing "${after[@]}"
 pass "after the first poll, pointing at each light's centre and its letter finds that light"
 
 accessible_names | grep -E '^[A-Z]{3}/USD [A-Z0-9]+: ' | sed 's/^/  reads: /'
+
+# A late-bound reader (IDispatch) gets the same name and description, the file's write time in
+# it; only the age at the end moves from one reading to the next.
+without_age() { grep -E '^[A-Z]{3}/USD [A-Z0-9]+: ' | cut -f1,2 | sed 's/, [^,]* ago$//'; }
+early=$(accessible_names | without_age)
+late=$(print_fact "$ACCESSIBLE_NAMES_EXE" --late-bound 2>/dev/null | without_age)
+grep -q 'written' <<<"$early" || fail "no light tells its status file's write time: $early"
+[ "$late" = "$early" ] || fail "late-bound, the lights read: $(paste -sd ';' <<<"$late")"
+pass "late-bound (IDispatch), each light reads the same name and description"
 
 profit=$(accessible_names | cut -f1 | grep '^Profit: ' || true)
 [ "$profit" = 'Profit: ($100,000,000,000,000,000,000)' ] || fail "the profit line reads: $profit"

@@ -16,10 +16,13 @@ read -r _ _ x y < <(light_points 96 | head -n1)  # inside EUR/USD's group box
 
 # The visible windows of kestrova.exe other than the monitor, and the top-level X window (a
 # window manager's frame, or the window itself) that holds $1.
-tooltip_windows() { xdotool search --onlyvisible --pid "$kestrova_pid" 2>/dev/null | grep -vx "$monitor" || true; }
+tooltip_windows() {
+  xdotool search --onlyvisible --pid "$kestrova_pid" 2>/dev/null | grep -vx "$monitor" || true
+}
 top_level_of() {
   local window=$1 parent
-  while parent=$(xwininfo -id "$window" -tree | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
+  while parent=$(xwininfo -id "$window" -tree |
+    sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
     [ -n "$parent" ] && ! xwininfo -id "$parent" | grep -q '(the root window)'; do
     window=$parent
   done
