@@ -19,10 +19,26 @@ read_window_text() {
 }
 
 # missing_words EXPECTED READ: the first word of EXPECTED, and those after it, that READ does not
-# hold in the same order (other words may come between); nothing when READ holds them all.
+# hold in the same order (other words may come between); nothing when READ holds them all. A
+# word read with up to one character in four wrong, left out or added counts: Wine's small
+# font reads back with a letter or two mistaken in a long word, and a hidden word is not read
+# at all.
 missing_words() {
-  awk 'NR == FNR { read[++reads] = $0; next }
-       { while (at < reads && read[at + 1] != $0) at++
+  awk 'function distance(a, b,    i, j, la, lb, d, cost) {
+         la = length(a); lb = length(b)
+         for (i = 0; i <= la; i++) d[i, 0] = i
+         for (j = 0; j <= lb; j++) d[0, j] = j
+         for (i = 1; i <= la; i++)
+           for (j = 1; j <= lb; j++) {
+             cost = substr(a, i, 1) != substr(b, j, 1)
+             d[i, j] = d[i - 1, j - 1] + cost
+             if (d[i - 1, j] + 1 < d[i, j]) d[i, j] = d[i - 1, j] + 1
+             if (d[i, j - 1] + 1 < d[i, j]) d[i, j] = d[i, j - 1] + 1
+           }
+         return d[la, lb]
+       }
+       NR == FNR { read[++reads] = $0; next }
+       { while (at < reads && distance(read[at + 1], $0) > int(length($0) / 4)) at++
          if (at >= reads) { missing = 1 } else { at++ }
          if (missing) print }' <(words_of <<<"$2") <(words_of <<<"$1")
 }
