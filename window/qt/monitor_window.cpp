@@ -113,6 +113,7 @@ void MonitorWindow::Load(MonitorCycle& cycle) {
 void MonitorWindow::StopTimers() {
   tmrCheckStatus->stop();
   tmrOnTop->stop();
+  onTopRequest_->Stop();
   retryTimer_->stop();
 }
 

@@ -64,7 +64,7 @@ struct OnTopRequest::X {
   xcb_atom_t clientListStacking;
 };
 
-OnTopRequest::OnTopRequest(QWidget& window, const QTimer& tick) : window_(window), tick_(tick) {
+OnTopRequest::OnTopRequest(QWidget& window, QTimer& tick) : window_(window), tick_(tick) {
   followTimer_.setSingleShot(true);
   followTimer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&followTimer_, &QTimer::timeout, [this] { FollowStacking(); });
@@ -99,11 +99,17 @@ OnTopRequest::~OnTopRequest() {
 void OnTopRequest::OnTick() {
   if (!window_.isVisible()) return;
   if (request_ == Request::NotKnown) ChooseRequest();
-  if (stackingKept_) {
-    FollowStacking();
-  } else {
+  if (!stackingKept_) {
     Send();
+    return;
   }
+  tick_.stop();
+  FollowStacking();
+}
+
+void OnTopRequest::Stop() {
+  stopped_ = true;
+  followTimer_.stop();
 }
 
 void OnTopRequest::ChooseRequest() {
@@ -145,7 +151,7 @@ void OnTopRequest::SendRestack() {
 }
 
 void OnTopRequest::FollowStacking() {
-  if (!tick_.isActive() || !window_.isVisible() || request_ == Request::NotKnown) return;
+  if (stopped_ || !window_.isVisible() || request_ == Request::NotKnown) return;
   if (stackingChanged_) {
     stackingChanged_ = false;
     if (ReadStacking()) coverToAnswer_ = Covered();
@@ -189,6 +195,7 @@ bool OnTopRequest::nativeEventFilter(const QByteArray& eventType, void* message,
     request_ = Request::NotKnown;
     stacking_.reset();
     stackingChanged_ = true;
+    if (!stopped_) tick_.start();
   } else if (change->atom == x_->clientListStacking) {
     stackingChanged_ = true;
     // Read once the changes queued with this one are in: a restack rewrites the list often.

@@ -28,18 +28,20 @@ namespace kestrova::qt {
 // once every kRequestSpacing. Each request to a window manager that is already done makes it
 // restack and tell everybody about it, so nothing is asked while nothing covers the window.
 // Override-redirect windows are not in the list and change nothing. Where the list is not
-// kept, and off X, the request goes out on every tick of the window's keep-on-top timer.
-// Either way the request goes out only while that timer runs: after a failure, the window
-// stays where it is.
+// kept, and off X, the request goes out on every tick of the window's keep-on-top timer; where
+// it is kept, that timer rests once the first tick has read the list, and runs again when
+// another window manager takes over.
 class OnTopRequest : public QAbstractNativeEventFilter {
  public:
   // `tick` is the window's keep-on-top timer, whose ticks call OnTick.
-  OnTopRequest(QWidget& window, const QTimer& tick);
+  OnTopRequest(QWidget& window, QTimer& tick);
   ~OnTopRequest() override;
   OnTopRequest(const OnTopRequest&) = delete;
   OnTopRequest& operator=(const OnTopRequest&) = delete;
 
   void OnTick();
+  // After a failure: nothing is asked again, and the tick stays stopped.
+  void Stop();
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -59,9 +61,10 @@ class OnTopRequest : public QAbstractNativeEventFilter {
   struct X;
 
   QWidget& window_;
-  const QTimer& tick_;
+  QTimer& tick_;
   std::unique_ptr<X> x_;  // null off X
   Request request_ = Request::NotKnown;
+  bool stopped_ = false;
   bool stackingKept_ = false;
   bool stackingChanged_ = true;  // since the last reading
   bool coverToAnswer_ = false;   // the last reading shows a cover that no request has answered
