@@ -93,17 +93,20 @@ for wm in "${wms[@]}"; do
 done
 failed=0
 for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+for log in "$logs"/*; do grep -q '^desktop ' "$log" || failed=1; done
 if ((failed)); then
   tail -n 20 "$logs"/*
   echo "desktop_idle: a desktop failed (above)" >&2
   exit 1
 fi
+# The figures of one desktop: WM PROGRAM.
+figures() { grep '^desktop ' "$logs/$1.$2"; }
 
 printf '%-8s %9s %9s %6s %6s   %10s %10s   %s\n' wm monitor floor ratio target \
   "monitor's" "floor's" "back on top (ms)"
 for wm in "${wms[@]}"; do
-  read -r _ _ _ mx mwm mprog back <<<"$(cat "$logs/$wm.monitor")"
-  read -r _ _ _ fx fwm fprog <<<"$(cat "$logs/$wm.floor")"
+  read -r _ _ _ mx mwm mprog back <<<"$(figures "$wm" monitor)"
+  read -r _ _ _ fx fwm fprog <<<"$(figures "$wm" floor)"
   awk -v wm="$wm" -v m=$((mx + mwm + mprog)) -v f=$((fx + fwm + fprog)) -v mp="$mprog" \
     -v fp="$fprog" -v back="$back" 'BEGIN {
       n = split(back, b, " ")
@@ -118,7 +121,7 @@ echo "monitor's, floor's: the program's own CPU ms of those; back on top: from t
   "activation to the monitor on top again, ${covers} times, in the X server's ms"
 for wm in "${wms[@]}"; do
   for program in monitor floor; do
-    read -r _ _ _ x w p _ <<<"$(cat "$logs/$wm.$program")"
+    read -r _ _ _ x w p _ <<<"$(figures "$wm" "$program")"
     echo "  $wm $program: X server $x, window manager $w, program $p"
   done
 done
