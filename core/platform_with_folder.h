@@ -21,6 +21,10 @@ class PlatformWithFolder final : public Platform {
     return system_.OpenForReading(path);
   }
   bool IsFolder(const EncodedText& path) const override { return system_.IsFolder(path); }
+  std::optional<EncodedText> CurrentFolder() const override { return system_.CurrentFolder(); }
+  std::optional<EncodedText> LinkTarget(const EncodedText& path) const override {
+    return system_.LinkTarget(path);
+  }
   RegionalSeparators Separators() const override { return system_.Separators(); }
   std::string TextForMessage(const EncodedText& text) const override {
     return system_.TextForMessage(text);
