@@ -9,6 +9,7 @@
 #include "core/message_text.h"
 #include "core/pair_code.h"
 #include "core/status_file_error.h"
+#include "core/status_files.h"
 
 namespace kestrova {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 constexpr std::pair<char, std::string_view> kBlankNames[] = {{' ', "a space"}, {'\t', "a tab"}};
 constexpr std::pair<char, std::string_view> kOtherSeparatorNames[] = {{';', "semicolons"},
                                                                       {'\t', "tabs"}};
-constexpr std::string_view kPathFileName = "Path.txt";
+constexpr std::string_view kPathFileName = "Path.txt";  // as ReadPathFile reads it
 // What Notepad saves for "Path.txt" where the system hides known extensions.
 constexpr std::string_view kDoubledPathFileName = "Path.txt.txt";
 
@@ -185,7 +186,7 @@ std::string MissingPathFileHint(const Platform& platform, std::span<const Encode
   const std::vector<std::string> names = MisnamedPathFileNames(platform);
   for (const EncodedText& folder : folders) {
     for (const std::string& name : names) {
-      const EncodedText path = Joined(folder, platform.PathSeparator() + name);
+      const EncodedText path = FileIn(platform, folder, name);
       if (OpensForReading(platform, path)) {
         return "there is " + Shown(platform, path) + ": rename it to Path.txt";
       }
@@ -195,10 +196,9 @@ std::string MissingPathFileHint(const Platform& platform, std::span<const Encode
 }
 
 std::string StatusFolderGivenHint(const Platform& platform, const EncodedText& folder) {
-  const std::string separator(1, platform.PathSeparator());
-  if (OpensForReading(platform, Joined(folder, separator + std::string(kPathFileName)))) return "";
+  if (OpensForReading(platform, PathFileIn(platform, folder))) return "";
   for (const PairRow& pair : kPairs) {
-    if (OpensForReading(platform, Joined(folder, separator + std::string(pair.statusFileName)))) {
+    if (OpensForReading(platform, FileIn(platform, folder, pair.statusFileName))) {
       return "FOLDER is the folder that holds Path.txt, and this one holds the status files";
     }
   }

@@ -118,8 +118,16 @@ double ToProfit(const Platform& platform, const FieldsRead& read, std::size_t in
 
 }  // namespace
 
+EncodedText FileIn(const Platform& platform, const EncodedText& folder, std::string_view name) {
+  const std::string& bytes = folder.bytes;
+  const bool separated =
+      !bytes.empty() && (bytes.back() == '/' || bytes.back() == platform.PathSeparator());
+  return {bytes + (separated ? "" : std::string(1, platform.PathSeparator())) + std::string(name),
+          folder.encoding};
+}
+
 EncodedText PathFileIn(const Platform& platform, const EncodedText& folder) {
-  return {folder.bytes + platform.PathSeparator() + std::string(kPathFileName), folder.encoding};
+  return FileIn(platform, folder, kPathFileName);
 }
 
 PathFileRead ReadPathFile(const Platform& platform) {
