@@ -25,40 +25,24 @@ class RecordedFailure final : public FailureHandler {
   std::optional<std::string> message_;
 };
 
-// Another platform, which must outlive this one, that keeps the path of the status file of each
-// pair it opened last: the file a "not ready" was read from.
-class StatusFilesOpened final : public Platform {
+// Another platform that keeps the path of the status file of each pair it opened last: the file
+// a "not ready" was read from.
+class StatusFilesOpened final : public ForwardingPlatform {
  public:
-  explicit StatusFilesOpened(const Platform& system) : system_(system) {}
+  using ForwardingPlatform::ForwardingPlatform;
 
   const std::optional<EncodedText>& LastOpened(PairCode code) const {
     return opened_[PairIndex(code)];
   }
 
-  EncodedText ExecutableFolder() const override { return system_.ExecutableFolder(); }
-  char PathSeparator() const override { return system_.PathSeparator(); }
-  std::optional<EncodedText> UserConfigFolder() const override {
-    return system_.UserConfigFolder();
-  }
   std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
     for (const PairRow& pair : kPairs) {
       if (path.bytes.ends_with(pair.statusFileName)) opened_[PairIndex(pair.code)] = path;
     }
-    return system_.OpenForReading(path);
+    return ForwardingPlatform::OpenForReading(path);
   }
-  bool IsFolder(const EncodedText& path) const override { return system_.IsFolder(path); }
-  std::optional<EncodedText> CurrentFolder() const override { return system_.CurrentFolder(); }
-  std::optional<EncodedText> LinkTarget(const EncodedText& path) const override {
-    return system_.LinkTarget(path);
-  }
-  RegionalSeparators Separators() const override { return system_.Separators(); }
-  std::string TextForMessage(const EncodedText& text) const override {
-    return system_.TextForMessage(text);
-  }
-  std::chrono::steady_clock::time_point Now() const override { return system_.Now(); }
 
  private:
-  const Platform& system_;
   mutable std::array<std::optional<EncodedText>, kPairs.size()> opened_;
 };
 

@@ -91,6 +91,7 @@ hint tabs "$root${sep}tabs$sep" \
 hint no_hint_for_a_missing_file "$root${sep}empty$sep" "$root${sep}empty$sep$missing"
 hint data_folder "$root${sep}terminal$sep" \
   "$root${sep}terminal$sep$missing; this is the platform's data folder: the status files are in its MQL4${sep}Files$sep"
+# shellcheck disable=SC2016 # the variables as written, unexpanded
 for variable in '$HOME' '${HOME}' '%APPDATA%'; do
   hint "variable_$variable" "$variable${sep}files$sep" \
     "$variable${sep}files$sep$missing; \"$variable\" is not expanded: write the full path in Path.txt"
@@ -109,7 +110,7 @@ if [ "$sep" = / ]; then
   hint ends_in_a_tab "$files$sep"$'\t' \
     "$files$sep\\x09$missing; the folder in Path.txt ends in a tab"
   # Only Linux has the Wine prefix's folders, names that tell case apart, and links in common use.
-  hint windows_path 'C:\users\trader\MQL4\Files\' \
+  hint windows_path "C:\\users\\trader\\MQL4\\Files\\" \
     "C:\\users\\trader\\MQL4\\Files\\$missing; this is a Windows path: on Linux write the Wine prefix's folder, <prefix>/drive_c/users/trader/MQL4/Files/"
   hint path_txt_in_lower_case "$files$sep" \
     "$root/path_txt_in_lower_case/Path.txt: file not found; there is $root/path_txt_in_lower_case/path.txt: rename it to Path.txt" \

@@ -6,19 +6,10 @@
 # links to, and lintian with no error or warning, and none of the notes of Debian's conventions
 # that the package follows (hardening, no .comment, Keywords in the desktop entry).
 #   deb_package.sh BUILD_DIR SOURCE_DIR
-set -u
-build=$(realpath "$1")
-source_dir=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
-source "$source_dir/tests/lib/checks.sh"
+# shellcheck source-path=SCRIPTDIR source=package_test.sh
+source "$(dirname "$0")/package_test.sh"
 
-if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
-  cat "$work/cpack.log"
-  echo "FAIL: cpack -G DEB"
-  exit 1
-fi
+make_package DEB
 deb=$(echo "$work"/out/kestrova_*_amd64.deb)
 echo "package: $deb"
 dpkg-deb -x "$deb" "$work/root"
@@ -75,8 +66,9 @@ says_where_path_txt_goes() {
       README) text=$(cat "$work/root/usr/share/doc/kestrova/README") ;;
       kestrova.1) text=$(zcat "$work/root/usr/share/man/man1/kestrova.1.gz") ;;
     esac
-    grep -q '~/\.config/kestrova/Path\.txt' <<<"$text" || { echo "  $name: no ~/.config/kestrova/Path.txt"; status=1; }
-    ! grep -q '/usr/bin/Path\.txt' <<<"$text" || { echo "  $name: advises /usr/bin/Path.txt"; status=1; }
+    # shellcheck disable=SC2088 # the text itself, no path to expand
+    grep -qF '~/.config/kestrova/Path.txt' <<<"$text" || { echo "  $name: no ~/.config/kestrova/Path.txt"; status=1; }
+    ! grep -qF '/usr/bin/Path.txt' <<<"$text" || { echo "  $name: advises /usr/bin/Path.txt"; status=1; }
   done
   return "$status"
 }

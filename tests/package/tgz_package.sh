@@ -3,19 +3,10 @@
 # it should hold, the project's README.md whole, and no desktop entry, whose Exec=kestrova would
 # name a program on no PATH.
 #   tgz_package.sh BUILD_DIR SOURCE_DIR
-set -u
-build=$(realpath "$1")
-source_dir=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
-source "$source_dir/tests/lib/checks.sh"
+# shellcheck source-path=SCRIPTDIR source=package_test.sh
+source "$(dirname "$0")/package_test.sh"
 
-if ! cpack --config "$build/CPackConfig.cmake" -G TGZ -B "$work/out" >"$work/cpack.log" 2>&1; then
-  cat "$work/cpack.log"
-  echo "FAIL: cpack -G TGZ"
-  exit 1
-fi
+make_package TGZ
 archive=$(echo "$work"/out/kestrova-*-linux-*.tar.gz)
 top=$(basename "$archive" .tar.gz)
 echo "package: $archive"
