@@ -128,7 +128,7 @@ std::vector<std::string> MisnamedPathFileNames(const Platform& platform) {
     for (std::size_t bit = 0; bit < letters.size(); ++bit) {
       const auto c = static_cast<unsigned char>(name[letters[bit]]);
       name[letters[bit]] =
-          static_cast<char>((upper >> bit & 1U) ? std::toupper(c) : std::tolower(c));
+          static_cast<char>(((upper >> bit) & 1U) ? std::toupper(c) : std::tolower(c));
     }
     if (name != kPathFileName) names.push_back(std::move(name));
   }
