@@ -11,6 +11,7 @@
 #include <exception>
 #include <iostream>
 
+#include "window/qt/monitor_program.h"
 #include "window/qt/monitor_window.h"
 
 namespace kestrova::qt {
@@ -22,10 +23,6 @@ void MessageBoxFailureHandler::EndProgram(const std::string& message) {
 
   // Before the event loop runs this does nothing; the caller of start-up checks HasEnded().
   QCoreApplication::exit(EXIT_FAILURE);
-}
-
-void TellTerminal(const std::string& message) {
-  std::cerr << "kestrova: " << message << std::endl;
 }
 
 void ShowFailureMessage(const std::string& message, QWidget* owner) {
@@ -71,16 +68,6 @@ UnbrokenText KeepWordsWhole(const QString& text, const QFontMetrics& metrics, in
   }
   endWord();
   return kept;
-}
-
-int RunReportingFaults(const std::function<int()>& program) {
-  try {
-    return program();
-  } catch (const std::exception& fault) {
-    // Whatever window there was is gone with the stack: the message has no owner.
-    ShowFailureMessage(fault.what(), nullptr);
-    return EXIT_FAILURE;
-  }
 }
 
 }  // namespace kestrova::qt

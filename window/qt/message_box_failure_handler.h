@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <string>
 
 #include "core/monitor_view.h"
@@ -30,9 +29,6 @@ class MessageBoxFailureHandler : public FailureHandler {
   bool ended_ = false;
 };
 
-// Writes "kestrova: `message`" to standard error, for a terminal that started the program.
-void TellTerminal(const std::string& message);
-
 // The failure message: FailureText(`message`) under kFailureCaption (window/failure_text.h),
 // above all windows, owned by `owner` when there is one, and `message` on standard error
 // (TellTerminal). A path in the message stays on one line where the box can be made wide
@@ -49,11 +45,5 @@ struct UnbrokenText {
   int widestWord;
 };
 UnbrokenText KeepWordsWhole(const QString& text, const QFontMetrics& metrics, int widest);
-
-// Runs `program`, the monitor's start-up and event loop, and returns its exit status. A fault
-// that escapes it, such as frmMain's when Qt offers no "Windows" widget style, ends the program
-// as a failure does: its message as the failure message, then EXIT_FAILURE. Needs the
-// QApplication.
-int RunReportingFaults(const std::function<int()>& program);
 
 }  // namespace kestrova::qt

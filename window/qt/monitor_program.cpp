@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <exception>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/monitor_cycle.h"
-#include "core/platform.h"
+#include "core/platform_with_folder.h"
+#include "window/monitor_command_line.h"
 #include "window/qt/message_box_failure_handler.h"
 #include "window/qt/monitor_window.h"
 #include "window/qt/window_system.h"
@@ -15,8 +19,11 @@
 namespace kestrova::qt {
 namespace {
 
-int RunMonitor(QApplication& application, std::chrono::milliseconds pollInterval) {
-  const std::unique_ptr<Platform> platform = MakeSystemPlatform();
+int RunMonitor(QApplication& application, const std::optional<std::string>& folder,
+               std::chrono::milliseconds pollInterval) {
+  std::optional<EncodedText> pathFolder;
+  if (folder) pathFolder = EncodedText{*folder, TextEncoding::Narrow};
+  const std::unique_ptr<Platform> platform = MakeSystemPlatform(pathFolder);
   MonitorWindow frmMain(pollInterval);
   MessageBoxFailureHandler failureHandler(frmMain);
   MonitorCycle cycle(*platform, frmMain, failureHandler);
@@ -26,17 +33,69 @@ int RunMonitor(QApplication& application, std::chrono::milliseconds pollInterval
   return application.exec();
 }
 
+// Qt ends the program itself, with EXIT_FAILURE, when the connection to the X server breaks;
+// the monitor's own line is added as it ends. Armed while the QApplication lives.
+bool watchingDisplay = false;
+void TellDisplayLoss() {
+  if (!watchingDisplay) return;
+  if (const std::optional<std::string> loss = DisplayLoss()) TellTerminal(*loss);
+}
+class DisplayLossWatch {
+ public:
+  DisplayLossWatch() {
+    static const bool registered = std::atexit(TellDisplayLoss) == 0;
+    watchingDisplay = registered;
+  }
+  ~DisplayLossWatch() { watchingDisplay = false; }
+  DisplayLossWatch(const DisplayLossWatch&) = delete;
+  DisplayLossWatch& operator=(const DisplayLossWatch&) = delete;
+};
+
+// The answer to --help or --version on standard output, a wrong command line's on standard
+// error; returns the exit status.
+int Answer(const MonitorCommand& command) {
+  if (command.exitStatus != 0) {
+    TellTerminal(*command.answer);
+    return command.exitStatus;
+  }
+  std::cout << *command.answer;
+  return std::cout.flush() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 }  // namespace
 
-int RunMonitorProgram(int& argc, char** argv, std::chrono::milliseconds pollInterval) {
+int RunMonitorProgram(int argc, char** argv, std::chrono::milliseconds pollInterval) {
+  const MonitorCommand command =
+      ReadMonitorCommandLine(std::vector<std::string>(argv + 1, argv + argc), false);
+  if (command.answer) return Answer(command);
+
   ChooseWindowSystem();
   if (const std::optional<std::string> problem = DisplayProblem()) {
     TellTerminal(*problem);
     return EXIT_FAILURE;
   }
-  QApplication application(argc, argv);
-  return RunReportingFaults(
-      [&application, pollInterval] { return RunMonitor(application, pollInterval); });
+  StayOffLaunchedSessionBuses();
+  // Qt sees only the program's name: the arguments are the monitor's, never Qt's options.
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  const DisplayLossWatch displayLossWatch;
+  return RunReportingFaults([&application, &command, pollInterval] {
+    return RunMonitor(application, command.folder, pollInterval);
+  });
+}
+
+void TellTerminal(const std::string& message) {
+  std::cerr << "kestrova: " << message << std::endl;
+}
+
+int RunReportingFaults(const std::function<int()>& program) {
+  try {
+    return program();
+  } catch (const std::exception& fault) {
+    // Whatever window there was is gone with the stack: the message has no owner.
+    ShowFailureMessage(fault.what(), nullptr);
+    return EXIT_FAILURE;
+  }
 }
 
 }  // namespace kestrova::qt

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrova {
+
+// The exit status of the monitor given a wrong command line.
+inline constexpr int kWrongCommandLineStatus = 2;
+
+// What the monitor's command line, `kestrova [FOLDER]` or `kestrova --help | --version`, asks
+// for: the window, reading the Path.txt in `folder` when one is given; or, instead of it, only
+// `answer` shown and the program ended with `exitStatus` (0 after --help and --version,
+// kWrongCommandLineStatus after a wrong command line, whose answer says what is wrong and then
+// gives the usage).
+struct MonitorCommand {
+  std::optional<std::string> folder;
+  std::optional<std::string> answer;
+  int exitStatus = 0;
+};
+
+// Reads the arguments after the program's name. Options may stand anywhere; "--" makes every
+// later argument a folder. With `slashOptions` (Windows), "/?" is --help and any other argument
+// that begins with "/" is an option.
+MonitorCommand ReadMonitorCommandLine(const std::vector<std::string>& arguments, bool slashOptions);
+
+}  // namespace kestrova
