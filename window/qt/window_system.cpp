@@ -40,8 +40,9 @@ void StayOffLaunchedSessionBuses() {
       std::filesystem::is_socket(std::filesystem::path(runtime.toStdString()) / "bus", unknown)) {
     return;  // the library connects to it
   }
-  // An empty address is one the library cannot connect to, and it looks no further.
-  qputenv("DBUS_SESSION_BUS_ADDRESS", "");
+  // An address of no transport the library knows: it connects to nothing, and (unlike with an
+  // empty one, which counts as none) looks no further.
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 std::optional<std::string> DisplayLoss() {
