@@ -41,7 +41,7 @@ MonitorCommand Wrong(const std::string& what) {
 }  // namespace
 
 MonitorCommand ReadMonitorCommandLine(const std::vector<std::string>& arguments,
-                                      bool slashOptions) {
+                                      TextEncoding encoding, bool slashOptions) {
   bool help = false;
   bool version = false;
   bool optionsEnded = false;
@@ -66,7 +66,7 @@ MonitorCommand ReadMonitorCommandLine(const std::vector<std::string>& arguments,
   if (folders.size() > 1) return Wrong("one FOLDER at most, not " + std::to_string(folders.size()));
   if (folders.empty()) return {};
   if (folders[0].empty()) return Wrong("the FOLDER given is empty");
-  return {folders[0], {}, 0};
+  return {EncodedText{folders[0], encoding}, {}, 0};
 }
 
 }  // namespace kestrova

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/platform.h"
+
 namespace kestrova {
 
 // The exit status of the monitor given a wrong command line.
@@ -15,14 +17,15 @@ inline constexpr int kWrongCommandLineStatus = 2;
 // kWrongCommandLineStatus after a wrong command line, whose answer says what is wrong and then
 // gives the usage).
 struct MonitorCommand {
-  std::optional<std::string> folder;
+  std::optional<EncodedText> folder;
   std::optional<std::string> answer;
   int exitStatus = 0;
 };
 
-// Reads the arguments after the program's name. Options may stand anywhere; "--" makes every
-// later argument a folder. With `slashOptions` (Windows), "/?" is --help and any other argument
-// that begins with "/" is an option.
-MonitorCommand ReadMonitorCommandLine(const std::vector<std::string>& arguments, bool slashOptions);
+// Reads the arguments after the program's name, text in `encoding`. Options may stand anywhere;
+// "--" makes every later argument a folder. With `slashOptions` (Windows), "/?" is --help and
+// any other argument that begins with "/" is an option.
+MonitorCommand ReadMonitorCommandLine(const std::vector<std::string>& arguments,
+                                      TextEncoding encoding, bool slashOptions);
 
 }  // namespace kestrova

@@ -19,6 +19,8 @@ cases=(
   "--help;--bogus|2||kestrova: unknown option --bogus"
   "one;two|2||kestrova: one FOLDER at most, not 2"
   "|2||kestrova: the FOLDER given is empty"
+  # After "--", "--help" is the folder: the window is asked for, and there is no display.
+  "--;--help|1||kestrova: cannot open the display: DISPLAY is not set"
 )
 install_program none
 for case in "${cases[@]}"; do

@@ -19,11 +19,9 @@
 namespace kestrova::qt {
 namespace {
 
-int RunMonitor(QApplication& application, const std::optional<std::string>& folder,
+int RunMonitor(QApplication& application, const std::optional<EncodedText>& folder,
                std::chrono::milliseconds pollInterval) {
-  std::optional<EncodedText> pathFolder;
-  if (folder) pathFolder = EncodedText{*folder, TextEncoding::Narrow};
-  const std::unique_ptr<Platform> platform = MakeSystemPlatform(pathFolder);
+  const std::unique_ptr<Platform> platform = MakeSystemPlatform(folder);
   MonitorWindow frmMain(pollInterval);
   MessageBoxFailureHandler failureHandler(frmMain);
   MonitorCycle cycle(*platform, frmMain, failureHandler);
@@ -65,8 +63,8 @@ int Answer(const MonitorCommand& command) {
 }  // namespace
 
 int RunMonitorProgram(int argc, char** argv, std::chrono::milliseconds pollInterval) {
-  const MonitorCommand command =
-      ReadMonitorCommandLine(std::vector<std::string>(argv + 1, argv + argc), false);
+  const MonitorCommand command = ReadMonitorCommandLine(
+      std::vector<std::string>(argv + 1, argv + argc), TextEncoding::Narrow, false);
   if (command.answer) return Answer(command);
 
   ChooseWindowSystem();

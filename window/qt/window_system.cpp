@@ -35,9 +35,9 @@ std::optional<std::string> DisplayProblem() {
 void StayOffLaunchedSessionBuses() {
   if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  std::error_code unknown;
+  std::error_code ignored;
   if (!runtime.isEmpty() &&
-      std::filesystem::is_socket(std::filesystem::path(runtime.toStdString()) / "bus", unknown)) {
+      std::filesystem::is_socket(std::filesystem::path(runtime.toStdString()) / "bus", ignored)) {
     return;  // the library connects to it
   }
   // An address of no transport the library knows: it connects to nothing, and (unlike with an

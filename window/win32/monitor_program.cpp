@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,14 +53,13 @@ int Answer(const MonitorCommand& command) {
 }  // namespace
 
 int RunMonitorProgram(HINSTANCE instance, int showCommand, int iconResourceId) {
-  const MonitorCommand command = ReadMonitorCommandLine(CommandLineArguments(), true);
+  const MonitorCommand command =
+      ReadMonitorCommandLine(CommandLineArguments(), TextEncoding::Utf8, true);
   if (command.answer) return Answer(command);
 
   const ComApartment com;
   try {
-    std::optional<EncodedText> pathFolder;
-    if (command.folder) pathFolder = EncodedText{*command.folder, TextEncoding::Utf8};
-    const std::unique_ptr<Platform> platform = MakeSystemPlatform(pathFolder);
+    const std::unique_ptr<Platform> platform = MakeSystemPlatform(command.folder);
     MonitorWindow frmMain(instance, iconResourceId);
     MessageBoxFailureHandler failureHandler(frmMain);
     MonitorCycle cycle(*platform, frmMain, failureHandler);
