@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The monitor's command line. --help, -h, --version and a wrong command line answer on the
-# terminal and end at once, with no display at all. `kestrova FOLDER` reads the Path.txt in
+# terminal and end at once, with no display at all; with one, a wrong command line is also a
+# message. `kestrova FOLDER` reads the Path.txt in
 # FOLDER, and neither the one beside the program nor the one in ~/.config/kestrova/.
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
@@ -49,9 +50,21 @@ grep -q $'[\e\a]' "$err" && fail "an option with escapes reached the terminal: $
   fail "an option with escapes: standard error holds: $(cat "$err")"
 pass "an option with escapes: $(head -n 1 "$err")"
 
+start_x_session
+# With a display, a wrong command line is also a message, for a program started from a menu.
+start_program one two
+message=$(wait_for_window "$kFailureCaption") || fail "a wrong command line: no message"
+! has_visible_window "$kMonitorCaption" || fail "a wrong command line: the monitor was shown"
+press_return_in "$message"
+wait_for_exit 10
+[ "$exit_status" = 2 ] || fail "a wrong command line: exit status $exit_status, not 2"
+told=$(head -n 1 "$session_dir/kestrova.log")
+[ "$told" = "kestrova: one FOLDER at most, not 2" ] ||
+  fail "a wrong command line: standard error holds: $told"
+pass "a wrong command line on a display: a message, then exit status 2"
+
 # FOLDER: a Path.txt there, naming the status folder, while the one beside the program and the
 # one in the user's folder name a folder that does not exist.
-start_x_session
 write_status EUR '1,1,1,1,5'
 write_status GBP '1,1,1,1,5'
 account="$session_dir/Compte Données 2"

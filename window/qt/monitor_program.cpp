@@ -49,14 +49,9 @@ class DisplayLossWatch {
   DisplayLossWatch& operator=(const DisplayLossWatch&) = delete;
 };
 
-// The answer to --help or --version on standard output, a wrong command line's on standard
-// error; returns the exit status.
-int Answer(const MonitorCommand& command) {
-  if (command.exitStatus != 0) {
-    TellTerminal(*command.answer);
-    return command.exitStatus;
-  }
-  std::cout << *command.answer;
+// The answer to --help or --version, on standard output; returns the exit status.
+int Print(const std::string& answer) {
+  std::cout << answer;
   return std::cout.flush() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -65,17 +60,24 @@ int Answer(const MonitorCommand& command) {
 int RunMonitorProgram(int argc, char** argv, std::chrono::milliseconds pollInterval) {
   const MonitorCommand command = ReadMonitorCommandLine(
       std::vector<std::string>(argv + 1, argv + argc), TextEncoding::Narrow, false);
-  if (command.answer) return Answer(command);
+  if (command.answer && command.exitStatus == EXIT_SUCCESS) return Print(*command.answer);
 
+  // What is wrong with the command line, else the monitor's failure, ends the program.
+  const int failureStatus = command.answer ? command.exitStatus : EXIT_FAILURE;
   ChooseWindowSystem();
   if (const std::optional<std::string> problem = DisplayProblem()) {
-    TellTerminal(*problem);
-    return EXIT_FAILURE;
+    TellTerminal(command.answer.value_or(*problem));
+    return failureStatus;
   }
   StayOffLaunchedSessionBuses();
   // Qt sees only the program's name: the arguments are the monitor's, never Qt's options.
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
+  if (command.answer) {
+    // Started from a menu or a desktop entry, the program has no terminal to read.
+    ShowFailureMessage(*command.answer, nullptr);
+    return failureStatus;
+  }
   const DisplayLossWatch displayLossWatch;
   return RunReportingFaults([&application, &command, pollInterval] {
     return RunMonitor(application, command.folder, pollInterval);

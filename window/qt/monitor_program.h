@@ -7,8 +7,9 @@
 namespace kestrova::qt {
 
 // The monitor program, from its command line to its exit status. `kestrova --help` and
-// `--version` print on standard output, and a wrong command line on standard error, with no
-// display needed. Otherwise frmMain joined to the monitor cycle on the system's platform (with
+// `--version` print on standard output, with no display needed. A wrong command line is told
+// as a failure is (on standard error alone without a display), with kWrongCommandLineStatus.
+// Otherwise frmMain joined to the monitor cycle on the system's platform (with
 // Path.txt read from the FOLDER given), polling every `pollInterval`, shown after start-up,
 // until the event loop ends. A failure, or a fault before the event loop, ends it with the
 // failure message and EXIT_FAILURE; a display that cannot be opened, or that is lost, with a
