@@ -12,6 +12,7 @@
 #include "core/monitor_cycle.h"
 #include "testing/fake_platform.h"
 #include "window/qt/message_box_failure_handler.h"
+#include "window/qt/monitor_program.h"
 #include "window_probe.h"
 
 namespace kestrova::qt {
