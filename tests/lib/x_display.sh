@@ -3,14 +3,29 @@
 # one of the desktops' own), and the ending of the processes a harness started.
 
 # stop_started PIDS: ends each process in the array named PIDS, the last started first, and
-# waits for it.
+# waits for it. One that has not ended 5 s after SIGTERM (a window manager caught in a call to
+# its session bus, on a loaded machine) is killed, so that the test itself never hangs here.
 stop_started() {
   local -n stopped_pids=$1
-  local i
+  local i pid tries
   for ((i = ${#stopped_pids[@]} - 1; i >= 0; i--)); do
-    kill "${stopped_pids[i]}" 2>/dev/null || true
-    wait "${stopped_pids[i]}" 2>/dev/null || true
+    pid=${stopped_pids[i]}
+    kill "$pid" 2>/dev/null || true
+    for ((tries = 0; tries < 50; tries++)); do
+      is_running "$pid" || break
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
   done
+}
+
+# is_running PID: the process is there and has not ended (an ended child that is not yet
+# waited for stays in the table as a zombie).
+is_running() {
+  local state
+  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) || return 1
+  [ -n "$state" ] && [ "${state:0:1}" != Z ]
 }
 
 # The window managers a display can have, each as the command that starts it on $DISPLAY.

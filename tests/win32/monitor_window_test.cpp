@@ -335,6 +335,18 @@ bool IsAbove(HWND upper, HWND lower) {
   return false;
 }
 
+// Waits until a tick of one of `window`'s timers is waiting in the queue, and leaves it there;
+// false if none comes within `patience`.
+bool AwaitTimerTick(HWND window, std::chrono::milliseconds patience) {
+  const auto until = std::chrono::steady_clock::now() + patience;
+  MSG tick{};
+  while (!::PeekMessageW(&tick, window, WM_TIMER, WM_TIMER, PM_NOREMOVE | PM_NOYIELD)) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    ::Sleep(10);
+  }
+  return true;
+}
+
 // A keep-on-top tick that is waiting when the refresh ends runs inside ProcessPendingEvents:
 // the window comes back above a rival made topmost after it.
 TEST_F(MonitorWindowTest, ProcessPendingEventsRunsAWaitingKeepOnTopTick) {
@@ -342,7 +354,10 @@ TEST_F(MonitorWindowTest, ProcessPendingEventsRunsAWaitingKeepOnTopTick) {
                                        nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
   ASSERT_NE(rival, nullptr);
   EXPECT_TRUE(IsAbove(rival, window_.Window()));
-  ::Sleep(static_cast<DWORD>(3 * layout::kOnTopTimer.interval.count()));
+  // However late a busy machine lets the tick come: the keep-on-top timer is the only one the
+  // window runs here. Waiting for it delivers nothing.
+  ASSERT_TRUE(AwaitTimerTick(window_.Window(), std::chrono::seconds(60)))
+      << "no keep-on-top tick within a minute";
   EXPECT_TRUE(IsAbove(rival, window_.Window()));
   window_.ProcessPendingEvents();
   EXPECT_TRUE(IsAbove(window_.Window(), rival));

@@ -12,6 +12,7 @@
 #include "core/monitor_cycle.h"
 #include "testing/fake_platform.h"
 #include "window/qt/message_box_failure_handler.h"
+#include "window/qt/monitor_program.h"
 #include "window_probe.h"
 
 namespace kestrova::qt {
@@ -61,7 +62,7 @@ class CycleJoinTest : public ::testing::Test {
       watch->stop();
       message = {true,
                  box->windowTitle(),
-                 QString(box->text()).remove(kWordJoiner),
+                 box->text(),
                  box->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
                  box->parentWidget() == &window,
                  probe.Timer(layout::kCheckStatusTimer).isActive(),
@@ -171,7 +172,7 @@ TEST(StartUpFault, ShowsTheFailureMessageAndEndsWithAFailureStatus) {
     watch.stop();
     message.shown = true;
     message.caption = box->windowTitle();
-    message.text = QString(box->text()).remove(kWordJoiner);
+    message.text = box->text();
     message.staysOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     box->button(QMessageBox::Ok)->click();
   });

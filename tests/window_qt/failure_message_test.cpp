@@ -1,4 +1,4 @@
-// The failure message's text: a path in it stays on one line where the box can be wide enough.
+// The failure message on the screen: its whole text, in lines that fit the box.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -6,46 +6,38 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTextBoundaryFinder>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
+#include "window/qt/line_breaker.h"
 #include "window/qt/message_box_failure_handler.h"
 
 namespace kestrova::qt {
 namespace {
 
-// The positions inside `text` where a line may break: after white space, and nowhere else.
-bool BreaksOnlyAfterSpaces(const QString& text) {
-  QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
-  for (qsizetype at = lines.toNextBoundary(); at > 0 && at < text.size();
-       at = lines.toNextBoundary()) {
-    if (!text[at - 1].isSpace()) return false;
-  }
-  return true;
-}
-
 const QString kPath = QStringLiteral("/home/trader/MQL4/Files/status-folder/StatusEURUSD.csv");
 
-TEST(KeepWordsWholeTest, BreaksOnlyBetweenWordsThatFit) {
-  const QFontMetrics metrics(QApplication::font());
-  const QString text = kPath + QStringLiteral(": file not found\n\nKestrova ends now.");
+const QString kWinePath = QStringLiteral(
+    "/home/trader/.wine/drive_c/users/trader/AppData/Roaming/MetaQuotes/Terminal/"
+    "3A9F0C51D27E48B6A1C0E5F7284D93BE/MQL4/Files");
 
-  const UnbrokenText kept = KeepWordsWhole(text, metrics, 10000);
-  EXPECT_EQ(QString(kept.text).remove(kWordJoiner), text) << "the text reads the same";
-  EXPECT_TRUE(BreaksOnlyAfterSpaces(kept.text)) << kept.text.toStdString();
-  EXPECT_EQ(kept.widestWord, metrics.horizontalAdvance(kPath + ":"));
+// What a box showed, read back while it was up.
+struct ShownBox {
+  QString text;
+  QStringList lines;
+  QRect label;  // the label's drawing area, in the box
+  QFontMetrics metrics{QFont()};
+  int lineSpacing = 0;
+  int widestLine = 0;
+  QRect frame;
+  QRect screenArea;
+};
 
-  const UnbrokenText tooWide = KeepWordsWhole(text, metrics, metrics.horizontalAdvance("found"));
-  EXPECT_TRUE(tooWide.text.startsWith(kPath + ":")) << "a word too wide is left to break";
-  EXPECT_TRUE(
-      tooWide.text.endsWith(QStringLiteral("e\u2060n\u2060d\u2060s n\u2060o\u2060w\u2060.")));
-  EXPECT_EQ(tooWide.widestWord, metrics.horizontalAdvance("found"));
-}
-
-TEST(FailureMessageTest, TheBoxIsWideEnoughForThePathOnOneLine) {
-  int labelWidth = 0;
-  int pathWidth = 0;
-  QString shown;
+ShownBox ShowAndRead(const QString& message) {
+  ShownBox shown;
   QTimer watch;
   watch.setInterval(5);
   QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -53,16 +45,91 @@ TEST(FailureMessageTest, TheBoxIsWideEnoughForThePathOnOneLine) {
     if (box == nullptr || !box->isVisible()) return;
     watch.stop();
     const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    labelWidth = label->width();
-    pathWidth = label->fontMetrics().horizontalAdvance(kPath);
-    shown = label->text();
+    const QFontMetrics metrics = label->fontMetrics();
+    shown.text = label->text();
+    shown.lines = shown.text.split('\n');
+    shown.label = label->contentsRect();
+    shown.metrics = metrics;
+    shown.lineSpacing = metrics.lineSpacing();
+    for (const QString& line : shown.lines) {
+      shown.widestLine = std::max(shown.widestLine, metrics.horizontalAdvance(line));
+    }
+    shown.frame = box->frameGeometry();
+    shown.screenArea = box->screen()->availableGeometry();
     box->button(QMessageBox::Ok)->click();
   });
   watch.start();
-  ShowFailureMessage((kPath + QStringLiteral(": file not found")).toStdString(), nullptr);
+  ShowFailureMessage(message.toStdString(), nullptr);
+  return shown;
+}
 
-  EXPECT_GE(labelWidth, pathWidth);
-  EXPECT_TRUE(BreaksOnlyAfterSpaces(shown)) << shown.toStdString();
+QString WithoutSpaces(QString text) {
+  return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The parts of `message` that a box of `width` pixels keeps whole: its words, and the pieces
+// of a word wider than that, each up to a path separator.
+QStringList PartsKeptWhole(const QString& message, const QFontMetrics& metrics, int width) {
+  QStringList parts;
+  for (const QString& word : message.split(QRegularExpression(QStringLiteral("\\s+")))) {
+    if (metrics.horizontalAdvance(word) <= width) {
+      parts << word;
+    } else {
+      for (const QString& piece : word.split(QRegularExpression(QStringLiteral("(?<=[/\\\\])")))) {
+        if (metrics.horizontalAdvance(piece) <= width) parts << piece;
+      }
+    }
+  }
+  return parts;
+}
+
+// The box, on the screen, holds every line of its text whole, and so the whole message; a word,
+// or a path's part, that fits the box's width is never broken.
+TEST(FailureMessageTest, TheBoxShowsTheWholeTextOnTheScreen) {
+  const struct {
+    const char* what;
+    QString message;
+  } cases[] = {
+      {"a short path", kPath + QStringLiteral(": file not found")},
+      {"a folder as long as Wine's, without its separator",
+       kWinePath + QStringLiteral("StatusEURUSD.csv: file not found; the folder in Path.txt must "
+                                  "end with \"/\"")},
+      {"no Path.txt in either place",
+       QStringLiteral("/home/trader/Applications/kestrova-1.0.0-linux-x86_64/bin/Path.txt: file "
+                      "not found, nor /home/trader/.config/kestrova/Path.txt")},
+  };
+  for (const auto& test : cases) {
+    const ShownBox shown = ShowAndRead(test.message);
+    const QString text = QString::fromStdString(FailureText(test.message.toStdString()));
+    EXPECT_EQ(WithoutSpaces(shown.text), WithoutSpaces(text))
+        << test.what << ": " << shown.text.toStdString();
+    EXPECT_LE(shown.widestLine, shown.label.width()) << test.what;
+    EXPECT_GE(shown.label.height(), shown.lines.size() * shown.lineSpacing) << test.what;
+    EXPECT_TRUE(shown.screenArea.contains(shown.frame))
+        << test.what << ": the box is at " << shown.frame.x() << "," << shown.frame.y() << " "
+        << shown.frame.width() << "x" << shown.frame.height();
+    for (const QString& part : PartsKeptWhole(text, shown.metrics, shown.label.width())) {
+      EXPECT_TRUE(std::any_of(shown.lines.begin(), shown.lines.end(),
+                              [&](const QString& line) { return line.contains(part); }))
+          << test.what << ": " << part.toStdString() << " is broken in\n"
+          << shown.text.toStdString();
+    }
+  }
+}
+
+// A message taller than the screen: the box stays on it, with the message's start and its end.
+TEST(FailureMessageTest, AMessageTallerThanTheScreenKeepsItsEnds) {
+  const QString longest = QStringLiteral("/") + QString(4095, QLatin1Char('a'));
+  const QString message = longest + QStringLiteral(": file not found");
+  const ShownBox shown = ShowAndRead(message);
+
+  EXPECT_TRUE(shown.screenArea.contains(shown.frame));
+  EXPECT_LE(shown.widestLine, shown.label.width());
+  EXPECT_GE(shown.label.height(), shown.lines.size() * shown.lineSpacing);
+  EXPECT_TRUE(shown.text.startsWith("/\naaa")) << "a path breaks after its separator";
+  EXPECT_TRUE(shown.lines.contains(QString(kLeftOut)));
+  EXPECT_TRUE(shown.text.endsWith("aaa: file not found\n\nKestrova ends now."))
+      << shown.text.toStdString();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <exception>
 #include <iostream>
 
+#include "window/qt/line_breaker.h"
+#include "window/qt/monitor_program.h"
 #include "window/qt/monitor_window.h"
 
 namespace kestrova::qt {
@@ -24,9 +27,32 @@ void MessageBoxFailureHandler::EndProgram(const std::string& message) {
   QCoreApplication::exit(EXIT_FAILURE);
 }
 
-void TellTerminal(const std::string& message) {
-  std::cerr << "kestrova: " << message << std::endl;
+namespace {
+
+// A QMessageBox wider than half its screen, or than 500 pixels, wraps its text itself, where a
+// piece of a path wider than the box is left hidden; its text is broken to stay within that.
+int WidestUnwrappedBox(const QRect& screenArea) {
+  return std::min(screenArea.width() / 2, 500);
 }
+
+// What a window manager adds above and below a box: its title bar and frame.
+constexpr int kFrameHeight = 64;
+
+// `text` broken into lines that `box`, whose text is still empty, shows whole and unwrapped,
+// and cut to the lines that fit the height of `screenArea`.
+QString LinesForBox(QMessageBox& box, const QString& text, const QRect& screenArea) {
+  box.layout()->activate();
+  const QSize aroundText = box.layout()->totalMinimumSize();
+  const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  const QFontMetrics metrics = label != nullptr ? label->fontMetrics() : box.fontMetrics();
+  const QStringList lines =
+      BreakLines(text, metrics, WidestUnwrappedBox(screenArea) - aroundText.width());
+  const int mostLines =
+      (screenArea.height() - aroundText.height() - kFrameHeight) / metrics.lineSpacing();
+  return KeepLines(lines, mostLines).join(QLatin1Char('\n'));
+}
+
+}  // namespace
 
 void ShowFailureMessage(const std::string& message, QWidget* owner) {
   TellTerminal(message);
@@ -34,53 +60,10 @@ void ShowFailureMessage(const std::string& message, QWidget* owner) {
                   QMessageBox::Ok, owner);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.setTextFormat(Qt::PlainText);
-  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-  const QFontMetrics metrics = label != nullptr ? label->fontMetrics() : box.fontMetrics();
   const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-  const int widest = screen != nullptr ? screen->availableGeometry().width() / 2 : 640;
-  const UnbrokenText shown =
-      KeepWordsWhole(QString::fromStdString(FailureText(message)), metrics, widest);
-  box.setText(shown.text);
-  if (label != nullptr) label->setMinimumWidth(shown.widestWord);
+  const QRect screenArea = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+  box.setText(LinesForBox(box, QString::fromStdString(FailureText(message)), screenArea));
   box.exec();
-}
-
-UnbrokenText KeepWordsWhole(const QString& text, const QFontMetrics& metrics, int widest) {
-  UnbrokenText kept{{}, 0};
-  QString word;
-  const auto endWord = [&] {
-    const int width = metrics.horizontalAdvance(word);
-    if (width > widest) {
-      kept.text += word;
-    } else {
-      kept.widestWord = std::max(kept.widestWord, width);
-      for (qsizetype at = 0; at < word.size(); ++at) {
-        kept.text += word[at];
-        if (at + 1 < word.size() && !word[at].isHighSurrogate()) kept.text += kWordJoiner;
-      }
-    }
-    word.clear();
-  };
-  for (const QChar character : text) {
-    if (character.isSpace()) {
-      endWord();
-      kept.text += character;
-    } else {
-      word += character;
-    }
-  }
-  endWord();
-  return kept;
-}
-
-int RunReportingFaults(const std::function<int()>& program) {
-  try {
-    return program();
-  } catch (const std::exception& fault) {
-    // Whatever window there was is gone with the stack: the message has no owner.
-    ShowFailureMessage(fault.what(), nullptr);
-    return EXIT_FAILURE;
-  }
 }
 
 }  // namespace kestrova::qt

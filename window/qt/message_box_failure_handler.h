@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <functional>
 #include <string>
 
 #include "core/monitor_view.h"
 #include "window/failure_text.h"
 
-class QFontMetrics;
 class QWidget;
 
 namespace kestrova::qt {
@@ -30,30 +27,11 @@ class MessageBoxFailureHandler : public FailureHandler {
   bool ended_ = false;
 };
 
-// Writes "kestrova: `message`" to standard error, for a terminal that started the program.
-void TellTerminal(const std::string& message);
-
 // The failure message: FailureText(`message`) under kFailureCaption (window/failure_text.h),
 // above all windows, owned by `owner` when there is one, and `message` on standard error
-// (TellTerminal). A path in the message stays on one line where the box can be made wide
-// enough. Returns once the box is dismissed.
+// (TellTerminal). The box shows the whole text, in lines that fit its screen (a path too long
+// for one line is broken after a separator), unless the text is taller than the screen: then
+// its first and last lines. Returns once the box is dismissed.
 void ShowFailureMessage(const std::string& message, QWidget* owner);
-
-// A text that breaks across lines only between words (at white space), and the width of its
-// widest word: each word that fits `widest` pixels has a word joiner (U+2060, not drawn) between
-// each two of its characters, where Qt would otherwise break a path (after a "/" or "-").
-// A word wider than that is left as it is, for Qt to break where it must.
-inline constexpr QChar kWordJoiner{0x2060};
-struct UnbrokenText {
-  QString text;
-  int widestWord;
-};
-UnbrokenText KeepWordsWhole(const QString& text, const QFontMetrics& metrics, int widest);
-
-// Runs `program`, the monitor's start-up and event loop, and returns its exit status. A fault
-// that escapes it, such as frmMain's when Qt offers no "Windows" widget style, ends the program
-// as a failure does: its message as the failure message, then EXIT_FAILURE. Needs the
-// QApplication.
-int RunReportingFaults(const std::function<int()>& program);
 
 }  // namespace kestrova::qt

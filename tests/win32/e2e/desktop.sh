@@ -74,10 +74,12 @@ kestrova_calls() {
     done
 }
 
-# Starts kestrova.exe from its folder; its pid is in $kestrova_pid, its stderr in $kestrova_log.
+# start_kestrova [ARGUMENT...]: starts kestrova.exe from its folder; its pid is in $kestrova_pid,
+# its stderr in $kestrova_log.
+# shellcheck disable=SC2120 # most checks give no argument
 start_kestrova() {
   kestrova_log="$e2e_work/kestrova.log"
-  (cd "$app_dir" && exec wine kestrova.exe 2>"$kestrova_log") &
+  (cd "$app_dir" && exec wine kestrova.exe "$@" 2>"$kestrova_log") &
   kestrova_pid=$!
 }
 
@@ -95,6 +97,7 @@ wait_kestrova() {
 expect_startup_message() {
   local words=$1 when=$2 message text
   trace_calls 'user32.MessageBoxW'
+  # shellcheck disable=SC2119 # no argument
   start_kestrova
   message=$(find_window '^Kestrova$' 20) || fail "no error message appeared"
   text=$(grep -m1 'Call user32.MessageBoxW' "$kestrova_log" || true)
