@@ -32,9 +32,7 @@ export KESTROVA_EXE="$build/app/kestrova.exe"
 source "$root/tests/win32/e2e/desktop.sh"
 start_desktop
 start_wine
-write_path_txt
-write_status EUR '1,0,-1,1,250.75'
-write_status GBP '-1,1,1,1,-35.2'
+write_ready_pairs
 
 start_kestrova
 (cd "$e2e_work" && exec wine "$floor" 2>"$e2e_work/floor.log") &

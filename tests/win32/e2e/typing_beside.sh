@@ -8,9 +8,7 @@ source "$(dirname "$0")/desktop.sh"
 : "${TYPING_TARGET_EXE:?TYPING_TARGET_EXE must name the built typing_target.exe}"
 start_desktop
 start_wine
-write_path_txt
-write_status EUR '1,0,-1,1,250.75'
-write_status GBP '-1,1,1,1,-35.2'
+write_ready_pairs
 
 start_kestrova
 monitor=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
