@@ -52,6 +52,13 @@ write_path_txt() {
   printf '%s\\\r\n' "$(winepath -w "$status_dir")" >"$app_dir/Path.txt"
 }
 
+# Path.txt, and both pairs ready as in normal use: the monitor refreshes on every poll.
+write_ready_pairs() {
+  write_path_txt
+  write_status EUR '1,0,-1,1,250.75'
+  write_status GBP '-1,1,1,1,-35.2'
+}
+
 # Traces the named calls (separated by ';') in the next runs, with timestamps and process ids.
 trace_calls() {
   wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /t REG_SZ /d "$1" /f >/dev/null 2>&1
