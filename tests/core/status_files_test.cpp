@@ -441,5 +441,34 @@ TEST(FailureMessages, C1ControlsAreShownLikeC0Controls) {
             std::string("/data/\\xC2\\x9Bm/Path.txt: file not found"));
 }
 
+// Unicode's line and paragraph separators and format characters (bidi embeddings, overrides and
+// isolates, zero-width characters, direction marks, the byte-order mark…) could make a message
+// say what the file wants: each is shown as its code point, \uXXXX or \UXXXXXXXX. Their
+// neighbours stay as they are.
+TEST(FailureMessages, InvisibleAndReorderingCharactersAreShownAsCodePoints) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"x\xE2\x80\xA8\xE2\x80\xA8"
+       "All OK.\xE2\x80\xA9",
+       "x\\u2028\\u2028All OK.\\u2029"},
+      {"\xE2\x80\xAEvsc.exe", "\\u202Evsc.exe"},
+      {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD", "\\u202A\\u202B\\u202C\\u202D"},
+      {"\xE2\x81\xA6\xE2\x81\xA9", "\\u2066\\u2069"},
+      {"\xE2\x80\x8B\xE2\x80\x8F\xE2\x81\xA0\xEF\xBB\xBF", "\\u200B\\u200F\\u2060\\uFEFF"},
+      {"\xC2\xAD\xD8\x9C\xE1\xA0\x8E\xEF\xBF\xB9", "\\u00AD\\u061C\\u180E\\uFFF9"},
+      {"\xF0\x93\x90\xBF\xF3\xA0\x80\x81\xF3\xA0\x81\xBF", "\\U0001343F\\U000E0001\\U000E007F"},
+      // Spaces, a hyphenation point and what is not assigned are no format characters.
+      {"\xE2\x80\x8A\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xB0\xF3\xA0\x82\x80",
+       "\xE2\x80\x8A\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xB0\xF3\xA0\x82\x80"},
+  };
+  testing::FakePlatform platform;
+  for (const auto& [field, shown] : cases) {
+    platform.Write("/data/StatusEURUSD.csv", "1,0,0,\"" + field + "\",5");
+    EXPECT_EQ(FailureOf([&] { ReadStatusRecord(platform, kFolder, PairCode::EUR, {}); }),
+              "/data/StatusEURUSD.csv: field 4 (V3 signal) is not a number: \"" + shown + "\"");
+  }
+  EXPECT_EQ(StatusFileError("/data/\xE2\x80\xAEvsc.exe/Path.txt", "file not found").what(),
+            std::string("/data/\\u202Evsc.exe/Path.txt: file not found"));
+}
+
 }  // namespace
 }  // namespace kestrova
