@@ -301,9 +301,9 @@ TEST(MissingStatusFile, HintSaysWhatToFixInPathTxt) {
   EXPECT_EQ(platform.folderLookups, 0);
 }
 
-// A file must give the fields it is read for within its first 64 KiB, up to the comma or line
-// end after the last one, or its end. Beyond that the read fails at once, having read little
-// more, and with a failure the cycle does not try again.
+// A file must give the fields it is read for within its first 64 KiB: the last one ends there,
+// by its comma or line end (there or just after) or by the file's end. Beyond that the read
+// fails at once, having read little more, and with a failure the cycle does not try again.
 TEST(SizeLimit, FieldsMustEndWithinTheFirst64KiB) {
   constexpr std::size_t kLimit = 64 * 1024;
   const std::string head = "1,0,-1,1,";
@@ -311,9 +311,9 @@ TEST(SizeLimit, FieldsMustEndWithinTheFirst64KiB) {
   const auto record = [&](std::size_t size, const std::string& end) {
     return head + std::string(size - head.size() - 1 - end.size(), '0') + "5" + end;
   };
-  const auto utf16Record = [&](std::size_t size) {
+  const auto utf16Record = [&](std::size_t size, const std::u16string& end = u"") {
     const std::size_t units = (size - 2) / 2;
-    return Utf16(u"1,0,-1,1," + std::u16string(units - 10, u'0') + u"5", "\xFF\xFE", false);
+    return Utf16(u"1,0,-1,1," + std::u16string(units - 10, u'0') + u"5" + end, "\xFF\xFE", false);
   };
   const std::string tooLong = "/data/StatusEURUSD.csv: is longer than 64 KiB before ";
   const std::pair<std::string, std::string> cases[] = {
@@ -322,13 +322,22 @@ TEST(SizeLimit, FieldsMustEndWithinTheFirst64KiB) {
       {record(kLimit, "\r") + "\n", ""},
       {record(kLimit, ",") + "extra", ""},
       {utf16Record(kLimit), ""},
-      {record(kLimit + 1, "\n"), tooLong + "field 5 (profit)"},
+      // The profit ends at the limit: its line end, the first byte after, makes no difference.
+      {record(kLimit + 1, "\n"), ""},
+      {record(kLimit + 2, "\r\n"), ""},
+      {record(kLimit + 1, ",") + "extra", ""},
+      {utf16Record(kLimit, u"\r\n"), ""},
+      {record(kLimit + 2, "\n"), tooLong + "field 5 (profit)"},
       {record(kLimit + 1, ""), tooLong + "field 5 (profit)"},
-      {record(kLimit, "") + "\n", tooLong + "field 5 (profit)"},
       {utf16Record(kLimit + 2), tooLong + "field 5 (profit)"},
+      {utf16Record(kLimit + 2, u"\n"), tooLong + "field 5 (profit)"},
+      // The V3 signal ends at the limit; the profit would begin beyond it.
+      {"1,0,-1," + std::string(kLimit - 8, '0') + "1,5", tooLong + "field 5 (profit)"},
       {std::string(kLimit, ' ') + "1,0,-1,1,5", tooLong + "field 1 (M signal)"},
       {"1,0,-1\n" + std::string(kLimit, ' ') + "1,5", tooLong + "field 4 (V3 signal)"},
       {"\"" + std::string(kLimit, 'x') + "\",0,0,0,0", tooLong + "field 1 (M signal)"},
+      // A comma just after the limit within quotes that never closed there ends nothing.
+      {"\"" + std::string(kLimit - 1, 'x') + ",0,0,0,0", tooLong + "field 1 (M signal)"},
   };
   for (const auto& [content, failure] : cases) {
     FakePlatform platform;
@@ -350,7 +359,7 @@ TEST(SizeLimit, FieldsMustEndWithinTheFirst64KiB) {
   platform.Write("/data/StatusEURUSD.csv", std::string(kLimit + 1, 'x'));
   EXPECT_EQ(FailureOf([&] { IsStatusReady(platform, kFolder, PairCode::EUR); }),
             tooLong + "field 1 (M signal)");
-  platform.Write("/opt/kestrova/Path.txt", std::string(kLimit, '/') + "\r\n");
+  platform.Write("/opt/kestrova/Path.txt", std::string(kLimit + 1, '/') + "\r\n");
   EXPECT_EQ(FailureOf([&] { ReadStatusFolder(platform); }),
             "/opt/kestrova/Path.txt: is longer than 64 KiB before field 1 (status folder)");
 }
