@@ -16,6 +16,8 @@ while [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
 cases=(
   "-|kestrova: cannot open the display: DISPLAY is not set"
   ":$unused|kestrova: cannot open the display :$unused"
+  # A display name that holds a terminal's control sequence is shown escaped.
+  ":$unused"$'\e]0;owned\a'"|kestrova: cannot open the display :$unused\\x1B]0;owned\\x07"
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r display expected <<<"$case"
