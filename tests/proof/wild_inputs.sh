@@ -270,9 +270,11 @@ far_times() {
 }
 
 # under_strace FILE INJECTION: a runner for works and fails, strace making FILE's system calls
-# fail as INJECTION says; the trace goes to $out.trace.
+# fail as INJECTION says; the trace goes to $out.trace. The leak checker of a sanitized build
+# stops the world with ptrace, which strace holds.
 under_strace() {
-  echo "strace -f -qq -o $out.trace -P $1 -e trace=read,fstat,newfstatat -e inject=$2"
+  echo "env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "strace -f -qq -o $out.trace -P $1 -e trace=read,fstat,newfstatat -e inject=$2"
 }
 
 # A stall of the machine, or a read that takes seconds, between the tries.
