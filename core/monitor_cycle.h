@@ -37,7 +37,7 @@ inline constexpr std::size_t kFewestTries = 3;
 // and each is longer than the one before by more than a tick and by little more, so that each
 // stays apart from the others as Windows delivers them and as many tries as that allows fit in
 // the second for failures that come at once (a sharing violation). Together they reach
-// kRetryTime; the last pause repeats for a timer that came early and for slow reads.
+// kRetryTime; the last pause repeats only for a timer that came early.
 inline constexpr std::array<std::chrono::milliseconds, 11> kRetryPauses{
     std::chrono::milliseconds(17),  std::chrono::milliseconds(33),  std::chrono::milliseconds(49),
     std::chrono::milliseconds(65),  std::chrono::milliseconds(81),  std::chrono::milliseconds(97),
