@@ -70,8 +70,7 @@ void UseClassicStyle(QWidget& window) {
 
 }  // namespace
 
-MonitorWindow::MonitorWindow(std::chrono::milliseconds pollInterval)
-    : QWidget(nullptr, kFrameFlags) {
+MonitorWindow::MonitorWindow() : QWidget(nullptr, kFrameFlags) {
   const layout::WindowRow& row = layout::kMainWindow;
   setObjectName(ToQString(row.name));
   setWindowTitle(ToQString(row.caption));
@@ -92,7 +91,6 @@ MonitorWindow::MonitorWindow(std::chrono::milliseconds pollInterval)
 
   // A coarse timer may tick up to half a second early or late at the poll's interval.
   tmrCheckStatus = MakeTimer(layout::kCheckStatusTimer, Qt::PreciseTimer, this);
-  tmrCheckStatus->setInterval(pollInterval);
   tmrOnTop = MakeTimer(layout::kOnTopTimer, Qt::CoarseTimer, this);
   onTopRequest_ = std::make_unique<OnTopRequest>(*this, *tmrOnTop);
   new ScreenKeeper(*this);
