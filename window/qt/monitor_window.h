@@ -49,10 +49,10 @@ class MonitorWindow : public QWidget, public MonitorView {
  private:
   PairGroupBox& Group(PairCode pair);
 
-  ProfitLabel* lblProfit;
+  ProfitLabel* profitLabel_;
   std::array<PairGroupBox*, kPairs.size()> pairGroups_;  // by the pair's index in kPairs
-  QTimer* tmrCheckStatus;
-  QTimer* tmrOnTop;
+  QTimer* pollTimer_;
+  QTimer* onTopTimer_;
   QTimer* retryTimer_;
   std::unique_ptr<OnTopRequest> onTopRequest_;
 };
