@@ -64,6 +64,9 @@ struct ProfitLook {
   std::vector<int> inkByColumn;
 };
 
+// The label draws FitText's choice for its box: the text chosen, in the font of the size chosen,
+// inside the box, its window text keeping the whole line. Which lines this box and font draw
+// whole, smaller or cut short is this table's; how a text is fitted is FitText's own test's.
 TEST_F(MonitorWindowTest, ProfitTextIsNeverCutSilently) {
   const LONG normal = MessageFont(layout::kLook.letterPointSize, dpi_).lfHeight;
   const LONG floor = MessageFont(layout::kLook.profitFloorPointSize, dpi_).lfHeight;
@@ -114,21 +117,24 @@ TEST_F(MonitorWindowTest, ProfitTextIsNeverCutSilently) {
                              std::to_string(seen.wholeWidth) + " of " +
                              std::to_string(seen.boxWidth) + " px, drawn \"" + seen.drawn + "\"";
     EXPECT_EQ(seen.whole, WideFromUtf8(line)) << "the label keeps the whole line";
-    // Never cut: it fits, or it is in the smallest font and ends in an ellipsis.
+    // It draws in the font of the size chosen, between the layout's size and its floor.
+    EXPECT_EQ(seen.fontHeight, MessageFont(window_.ProfitDrawn().pointSize, dpi_).lfHeight) << what;
+    EXPECT_GE(seen.fontHeight, normal) << what;  // heights are negative
+    EXPECT_LE(seen.fontHeight, floor) << what;
+    // Never cut: it fits, or it is in the smallest font.
     EXPECT_TRUE(seen.wholeWidth <= seen.boxWidth || seen.fontHeight == floor) << what;
     // The room for it: the box less a margin at each end for the ink of its first and last.
     const int room = seen.boxWidth - 2 * layout::kLook.profitInkMarginPixels;
     EXPECT_LE(seen.drawnWidth, room) << what;
-    EXPECT_GE(seen.fontHeight, normal) << what;  // heights are negative
-    EXPECT_LE(seen.fontHeight, floor) << what;
+    // Chosen by the widths of the font it is drawn in: cut short exactly when the whole line is
+    // wider than the room.
     const bool cutShort = seen.drawn != line;
     EXPECT_EQ(cutShort, seen.wholeWidth > room) << what;
     if (cutShort) {
-      const std::string_view drawn = seen.drawn;
-      ASSERT_TRUE(drawn.ends_with(layout::kEllipsis)) << what;
-      const std::string_view kept = drawn.substr(0, drawn.size() - layout::kEllipsis.size());
-      EXPECT_TRUE(std::string_view(line).starts_with(kept)) << what;
-      EXPECT_GE(kept.size(), std::string_view("Profit: ($1,0").size()) << what;
+      // Even at the floor's size the box shows the sign and the first digits.
+      EXPECT_GE(seen.drawn.size(),
+                std::string_view("Profit: ($1,0").size() + layout::kEllipsis.size())
+          << what;
     }
     // What the label paints is that text: it reaches neither edge of the box.
     EXPECT_EQ(seen.inkByColumn.front(), 0) << what;
