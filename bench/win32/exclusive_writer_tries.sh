@@ -48,4 +48,4 @@ tr -d '\r' <"$e2e_work/check.log" >"$e2e_work/check.txt"
 shown=$(grep -c '^Profit: ' "$e2e_work/check.txt" || true)
 failed=$(grep -c '^failed: ' "$e2e_work/check.txt" || true)
 echo "failures: $failed of $runs runs ($shown showed a profit) in $((SECONDS - started)) s"
-grep '^failed: \|^kestrova' "$e2e_work/check.txt" | sort | uniq -c | sort -rn | head -n 20 || true
+grep '^failed: \|^error' "$e2e_work/check.txt" | head -n 20 || true
