@@ -12,9 +12,9 @@ if [ -z "${1:-}" ]; then
   (cd "$root" && preset_build "$build/screenshot-build.log" default kestrova window_facts) ||
     [ $? = 2 ]
 fi
-export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/lib/window_facts"
-# shellcheck source-path=SCRIPTDIR source=../tests/e2e_qt/x_session.sh
-source "$root/tests/e2e_qt/x_session.sh"
+export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/harness/window_facts"
+# shellcheck source-path=SCRIPTDIR source=../tests/qt/e2e/x_session.sh
+source "$root/tests/qt/e2e/x_session.sh"
 
 start_x_session
 write_status EUR '1,1,1,1,1520.40'

@@ -10,9 +10,9 @@
 #include "core/monitor_cycle.h"
 #include "core/profit_text.h"
 #include "core/status_files.h"
-#include "testing/counting_view.h"
-#include "testing/fake_platform.h"
-#include "testing/live_status_folder.h"
+#include "fakes/counting_view.h"
+#include "fakes/fake_platform.h"
+#include "fakes/live_status_folder.h"
 
 namespace {
 

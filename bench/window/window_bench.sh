@@ -21,13 +21,13 @@ if [ -z "${1:-}" ]; then
     [ $? = 2 ]
 fi
 bare="$build/bench/window/bare_window"
-for program in "$build/app/kestrova" "$bare" "$build/tests/lib/window_facts"; do
+for program in "$build/app/kestrova" "$bare" "$build/tests/harness/window_facts"; do
   [ -x "$program" ] || { echo "no $program: build the project first" >&2; exit 1; }
 done
 
-export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/lib/window_facts"
-# shellcheck source-path=SCRIPTDIR source=../../tests/e2e_qt/x_session.sh
-source "$root/tests/e2e_qt/x_session.sh"
+export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/harness/window_facts"
+# shellcheck source-path=SCRIPTDIR source=../../tests/qt/e2e/x_session.sh
+source "$root/tests/qt/e2e/x_session.sh"
 start_x_session
 # Both pairs ready from the start: the monitor refreshes on every poll, as in normal use.
 write_status EUR '1,0,-1,1,250.75'

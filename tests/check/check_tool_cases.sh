@@ -5,8 +5,8 @@ tool=$(realpath "$1")
 version=$2  # the project's, as CMake has it
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
-source "$(dirname "$0")/../lib/checks.sh"
+# shellcheck source-path=SCRIPTDIR source=../harness/checks.sh
+source "$(dirname "$0")/../harness/checks.sh"
 
 # tell_unless MESSAGE COMMAND...: COMMAND's success; MESSAGE is shown when it fails.
 tell_unless() {

@@ -8,8 +8,8 @@
 #include <tuple>
 #include <vector>
 
-#include "testing/fake_platform.h"
-#include "testing/recording_view.h"
+#include "fakes/fake_platform.h"
+#include "fakes/recording_view.h"
 
 namespace kestrova {
 namespace {

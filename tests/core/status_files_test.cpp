@@ -11,8 +11,8 @@
 #include <string>
 
 #include "core/status_file_error.h"
-#include "testing/fake_platform.h"
-#include "testing/utf16_bytes.h"
+#include "fakes/fake_platform.h"
+#include "fakes/utf16_bytes.h"
 
 namespace kestrova {
 namespace {

@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "core/monitor_cycle.h"
-#include "testing/fake_platform.h"
+#include "fakes/fake_platform.h"
 #include "window/qt/message_box_failure_handler.h"
 #include "window/qt/monitor_program.h"
 #include "window_probe.h"
@@ -183,7 +183,7 @@ TEST_F(CycleJoinTest, AStartUpReadTriedAgainShowsTheWindowWhenItSucceeds) {
 
 // A fault before the event loop, such as frmMain's when Qt offers no "Windows" widget style, as
 // the program's main routes it: the failure message, then a failure status. (The main itself
-// is tested end to end with an injected fault in tests/e2e_qt/startup_fault.sh.)
+// is tested end to end with an injected fault in tests/qt/e2e/startup_fault.sh.)
 TEST(StartUpFault, ShowsTheFailureMessageAndEndsWithAFailureStatus) {
   ShownMessage message;
   QTimer watch;
