@@ -27,7 +27,8 @@ if(NOT WIN32)
   install(FILES ${PROJECT_SOURCE_DIR}/share/README.portable.txt
           DESTINATION . RENAME README.txt
           COMPONENT portable EXCLUDE_FROM_ALL)
-  # The README is for the archive alone: an install into a prefix leaves it out.
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+  # The READMEs are for the archive alone: an install into a prefix leaves them out.
   set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
   set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
   include(${CMAKE_CURRENT_LIST_DIR}/man_pages.cmake)

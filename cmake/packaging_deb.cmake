@@ -1,6 +1,6 @@
 # The Debian package, kestrova_<version>_amd64.deb: both programs in /usr/bin, the desktop entry
-# and icon, the manual pages, and the README, copyright and changelog in
-# /usr/share/doc/kestrova. Its dependencies come from the binaries (dpkg-shlibdeps), and one
+# and icon, the manual pages, and the package's README, the project's README.md, copyright and
+# changelog in /usr/share/doc/kestrova. Its dependencies come from the binaries (dpkg-shlibdeps), and one
 # from the window system's plugin.
 set(KESTROVA_MAINTAINER "Kestrova developers <kestrova@example.org>")
 
@@ -23,9 +23,8 @@ for EUR/USD and GBP/USD, five coloured lights (M, A, V5, V3 and T) read every
 10 seconds from two status files that a trading platform writes.
 kestrova-check prints once, as text, what the window would show.
 .
-Path.txt, beside the installed kestrova (/usr/bin/Path.txt) or in
-~/.config/kestrova/, names the folder of the status files: see
-/usr/share/doc/kestrova/README.")
+Each user's ~/.config/kestrova/Path.txt names the folder of the status
+files: see /usr/share/doc/kestrova/README.")
 
 set(kestrova_deb_dir ${PROJECT_BINARY_DIR}/debian)
 set(kestrova_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/kestrova)
@@ -33,6 +32,6 @@ configure_file(${PROJECT_SOURCE_DIR}/share/debian/changelog.in ${kestrova_deb_di
 kestrova_gzip(${kestrova_deb_dir}/changelog)
 add_custom_target(kestrova_debian_docs ALL DEPENDS ${kestrova_deb_dir}/changelog.gz)
 
-install(FILES ${PROJECT_SOURCE_DIR}/share/debian/README ${PROJECT_SOURCE_DIR}/share/debian/copyright
-              ${kestrova_deb_dir}/changelog.gz
+install(FILES ${PROJECT_SOURCE_DIR}/share/debian/README ${PROJECT_SOURCE_DIR}/README.md
+              ${PROJECT_SOURCE_DIR}/share/debian/copyright ${kestrova_deb_dir}/changelog.gz
         DESTINATION ${kestrova_doc_dir} COMPONENT debian EXCLUDE_FROM_ALL)

@@ -59,6 +59,11 @@ class Platform {
   // Whether there is a folder at the path. Asked only to explain a read that failed; false when
   // the system cannot tell.
   virtual bool IsFolder(const EncodedText& path) const = 0;
+  // The folder a relative path is found in, for a message; none where the system cannot tell.
+  virtual std::optional<EncodedText> CurrentFolder() const { return std::nullopt; }
+  // What the symbolic link at the path names, as the link holds it; none where there is no link.
+  // Asked only to explain a read that failed.
+  virtual std::optional<EncodedText> LinkTarget(const EncodedText&) const { return std::nullopt; }
   virtual RegionalSeparators Separators() const = 0;
   // Text read from a file, such as a field, as UTF-8 for a message.
   virtual std::string TextForMessage(const EncodedText& text) const = 0;

@@ -147,6 +147,25 @@ class PosixPlatform final : public Platform {
            S_ISDIR(info.st_mode);
   }
 
+  std::optional<EncodedText> CurrentFolder() const override {
+    std::string path(4096, '\0');
+    if (::getcwd(path.data(), path.size()) == nullptr) return std::nullopt;
+    path.resize(std::strlen(path.c_str()));
+    return EncodedText{path, TextEncoding::Narrow};
+  }
+
+  std::optional<EncodedText> LinkTarget(const EncodedText& path) const override {
+    struct stat info {};
+    if (path.bytes.find('\0') != std::string::npos || ::lstat(path.bytes.c_str(), &info) != 0 ||
+        !S_ISLNK(info.st_mode))
+      return std::nullopt;
+    std::string target(4096, '\0');
+    const ssize_t length = ::readlink(path.bytes.c_str(), target.data(), target.size());
+    if (length < 0) return std::nullopt;
+    target.resize(static_cast<std::size_t>(length));
+    return EncodedText{target, TextEncoding::Narrow};
+  }
+
   RegionalSeparators Separators() const override { return separators_; }
 
   // File names and file contents are shown as the bytes they are.

@@ -140,6 +140,16 @@ class Win32Platform final : public Platform {
     }
   }
 
+  std::optional<EncodedText> CurrentFolder() const override {
+    const DWORD size = ::GetCurrentDirectoryW(0, nullptr);
+    if (size == 0) return std::nullopt;
+    std::wstring path(size, L'\0');
+    const DWORD length = ::GetCurrentDirectoryW(size, path.data());
+    if (length == 0 || length >= size) return std::nullopt;
+    path.resize(length);
+    return EncodedText{Utf8FromWide(path), TextEncoding::Utf8};
+  }
+
   // Read afresh each time, so that a change in the regional settings shows at the next poll.
   RegionalSeparators Separators() const override {
     return {LocaleText(LOCALE_SDECIMAL, "decimal separator"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -8,19 +9,25 @@
 
 namespace kestrova {
 
-// Another platform, the system's as a rule, as if the program lay in `folder`: Path.txt is read
-// there and nowhere else. Everything else is the other platform's, which must outlive this one.
-class PlatformWithFolder final : public Platform {
+// A platform that hands every question to another, the system's as a rule, which must outlive
+// it: the base of one that answers some of them otherwise.
+class ForwardingPlatform : public Platform {
  public:
-  PlatformWithFolder(const Platform& system, EncodedText folder)
-      : system_(system), folder_(std::move(folder)) {}
+  explicit ForwardingPlatform(const Platform& system) : system_(system) {}
 
-  EncodedText ExecutableFolder() const override { return folder_; }
+  EncodedText ExecutableFolder() const override { return system_.ExecutableFolder(); }
   char PathSeparator() const override { return system_.PathSeparator(); }
+  std::optional<EncodedText> UserConfigFolder() const override {
+    return system_.UserConfigFolder();
+  }
   std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
     return system_.OpenForReading(path);
   }
   bool IsFolder(const EncodedText& path) const override { return system_.IsFolder(path); }
+  std::optional<EncodedText> CurrentFolder() const override { return system_.CurrentFolder(); }
+  std::optional<EncodedText> LinkTarget(const EncodedText& path) const override {
+    return system_.LinkTarget(path);
+  }
   RegionalSeparators Separators() const override { return system_.Separators(); }
   std::string TextForMessage(const EncodedText& text) const override {
     return system_.TextForMessage(text);
@@ -29,6 +36,18 @@ class PlatformWithFolder final : public Platform {
 
  private:
   const Platform& system_;
+};
+
+// Another platform as if the program lay in `folder`: Path.txt is read there and nowhere else.
+class PlatformWithFolder final : public ForwardingPlatform {
+ public:
+  PlatformWithFolder(const Platform& system, EncodedText folder)
+      : ForwardingPlatform(system), folder_(std::move(folder)) {}
+
+  EncodedText ExecutableFolder() const override { return folder_; }
+  std::optional<EncodedText> UserConfigFolder() const override { return std::nullopt; }
+
+ private:
   EncodedText folder_;
 };
 

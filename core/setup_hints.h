@@ -13,10 +13,22 @@ namespace kestrova {
 // Why a status file cannot be opened: the status folder as Path.txt gives it ends in a blank.
 std::string BlankAtEndHint(const EncodedText& statusFolder);
 
-// Why a status file is not found, told from the status folder as Path.txt gives it: a folder
-// that ends in a blank, starts with "~", lacks its final separator or does not exist. Asks the
+// Why a status file is not found, told from the status folder as Path.txt gives it and the
+// file's path: an empty folder (the working folder was searched), a folder that ends in a blank,
+// a file that is a broken link, a folder that names the status file itself, holds "~" or a
+// variable, is a Windows path on a system whose separator is "/", lacks its final separator,
+// does not exist, or is the platform's data folder, whose MQL4 files folder is the one. Asks the
 // file system through the platform.
-std::string MissingStatusFileHint(const Platform& platform, const EncodedText& statusFolder);
+std::string MissingStatusFileHint(const Platform& platform, const EncodedText& statusFolder,
+                                  const EncodedText& statusFile);
+
+// Why Path.txt is not found in any of `folders`: one of them holds Path.txt.txt (as Notepad
+// saves it where extensions are hidden) or, where the separator is "/" (and names tell case
+// apart), the name in another case, such as path.txt.
+std::string MissingPathFileHint(const Platform& platform, std::span<const EncodedText> folders);
+
+// Why the check tool's FOLDER holds no Path.txt: it is the status folder itself.
+std::string StatusFolderGivenHint(const Platform& platform, const EncodedText& folder);
 
 // Why a file ends before a field: the fields read so far hold another separator.
 std::string SeparatorHint(std::span<const std::string> fieldsRead);

@@ -68,10 +68,11 @@ EncodedText StatusFilePath(const EncodedText& statusFolder, PairCode code) {
 // folder explains it, if anything.
 std::unique_ptr<InputFile> OpenStatusFile(const Platform& platform, const EncodedText& statusFolder,
                                           PairCode code) {
+  const EncodedText path = StatusFilePath(statusFolder, code);
   try {
-    return platform.OpenForReading(StatusFilePath(statusFolder, code));
+    return platform.OpenForReading(path);
   } catch (const FileNotFoundError& missing) {
-    const std::string hint = MissingStatusFileHint(platform, statusFolder);
+    const std::string hint = MissingStatusFileHint(platform, statusFolder, path);
     if (hint.empty()) throw;
     throw FileNotFoundError(missing.Path(), hint);
   } catch (const StatusFileError& unopened) {
@@ -117,25 +118,40 @@ double ToProfit(const Platform& platform, const FieldsRead& read, std::size_t in
 
 }  // namespace
 
+EncodedText FileIn(const Platform& platform, const EncodedText& folder, std::string_view name) {
+  const std::string& bytes = folder.bytes;
+  const bool separated =
+      !bytes.empty() && (bytes.back() == '/' || bytes.back() == platform.PathSeparator());
+  return {bytes + (separated ? "" : std::string(1, platform.PathSeparator())) + std::string(name),
+          folder.encoding};
+}
+
 EncodedText PathFileIn(const Platform& platform, const EncodedText& folder) {
-  return {folder.bytes + platform.PathSeparator() + std::string(kPathFileName), folder.encoding};
+  return FileIn(platform, folder, kPathFileName);
 }
 
 PathFileRead ReadPathFile(const Platform& platform) {
-  const EncodedText beside = PathFileIn(platform, platform.ExecutableFolder());
+  const EncodedText executableFolder = platform.ExecutableFolder();
+  const EncodedText beside = PathFileIn(platform, executableFolder);
   const std::optional<EncodedText> configFolder = platform.UserConfigFolder();
   FieldsRead read;
   try {
     read = ReadFields(*platform.OpenForReading(beside), kPathFields);
-  } catch (const FileNotFoundError&) {
-    if (!configFolder) throw;
+  } catch (const FileNotFoundError& missing) {
+    if (!configFolder) {
+      const std::string hint = MissingPathFileHint(platform, std::span(&executableFolder, 1));
+      if (hint.empty()) throw;
+      throw FileNotFoundError(missing.Path(), hint);
+    }
     const EncodedText inConfig = PathFileIn(platform, *configFolder);
     try {
       read = ReadFields(*platform.OpenForReading(inConfig), kPathFields);
     } catch (const FileNotFoundError&) {
+      const EncodedText bothFolders[] = {executableFolder, *configFolder};
       throw StatusFileError(
           beside.bytes,
-          "file not found, nor " + ForMessage(inConfig.bytes, FileError::kLongestPathShown));
+          "file not found, nor " + ForMessage(inConfig.bytes, FileError::kLongestPathShown),
+          MissingPathFileHint(platform, bothFolders));
     }
   }
   return {std::move(read.path), {std::move(read.values[0]), read.encoding}};

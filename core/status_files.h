@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/pair_code.h"
 #include "core/platform.h"
@@ -26,6 +27,9 @@ PathFileRead ReadPathFile(const Platform& platform);
 
 // The first field of Path.txt, found as ReadPathFile finds it.
 EncodedText ReadStatusFolder(const Platform& platform);
+
+// The file of that name in the folder, which may end with its separator.
+EncodedText FileIn(const Platform& platform, const EncodedText& folder, std::string_view name);
 
 // Path.txt in the given folder.
 EncodedText PathFileIn(const Platform& platform, const EncodedText& folder);

@@ -23,7 +23,8 @@ esac
 [ -n "$release_flags" ] || { echo "FAIL: Release does not compile with -Os alone (build-win32/CMakeCache.txt)" >&2; exit 1; }
 echo "ok: Release compiles with $release_flags"
 
-# What `cmake --install` gives, and the ZIP for the trader: one flat folder, its texts in CR LF.
+# What `cmake --install` gives, and the ZIP for the trader: one flat folder, its texts in CR LF,
+# and the project's README.md as it is.
 install_dir=build-win32/install
 rm -rf "$install_dir"
 quietly build-win32/install.log cmake --install build-win32 --prefix "$install_dir"
@@ -49,10 +50,10 @@ top=$(basename "$zip" .zip)
 echo "package: $zip"
 contents=$(cmake -E tar tf "$zip" | sort)
 while IFS= read -r entry; do echo "  $entry"; done <<<"$contents"
-want=$(printf "$top/%s\n" Path.txt README.txt kestrova-check.exe kestrova.exe | sort)
+want=$(printf "$top/%s\n" Path.txt README.md README.txt kestrova-check.exe kestrova.exe | sort)
 # Folders may be listed as entries of their own; only the files count.
 [ "$(grep -v '/$' <<<"$contents")" = "$want" ] ||
-  { echo "FAIL: $zip is not one flat folder $top/ of the four files" >&2; exit 1; }
+  { echo "FAIL: $zip is not one flat folder $top/ of the five files" >&2; exit 1; }
 unpacked=build-win32/zip-contents
 rm -rf "$unpacked" && mkdir -p "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "../$(basename "$zip")")
@@ -60,6 +61,8 @@ for text in README.txt Path.txt; do
   every_line_ends_in_crlf "$unpacked/$top/$text" ||
     { echo "FAIL: $top/$text has a line that does not end in CR LF" >&2; exit 1; }
 done
-echo "zip: flat folder $top/, README.txt and Path.txt in CR LF"
+cmp README.md "$unpacked/$top/README.md" ||
+  { echo "FAIL: $top/README.md is not the project's README.md" >&2; exit 1; }
+echo "zip: flat folder $top/, README.txt and Path.txt in CR LF, README.md whole"
 
 ctest_suite win32 "$built" tests/win32/e2e/with-desktop.sh ctest --preset win32 -j "$(ctest_jobs)"

@@ -1,6 +1,7 @@
 // kestrova-check [--verbose] [FOLDER]: prints what the monitor would show for the Path.txt in
 // FOLDER, or the one the monitor itself would read. --verbose adds, on standard error, the
 // Path.txt read and each status file's write time; standard output is the same either way.
+// Outside text that a message repeats, such as an option, goes through ForMessage.
 
 #include <exception>
 #include <memory>
@@ -12,6 +13,8 @@
 
 #include "app/check/check_tool.h"
 #include "app/check/console.h"
+#include "core/message_text.h"
+#include "core/status_file_error.h"
 
 namespace kestrova::check {
 namespace {
@@ -27,7 +30,7 @@ constexpr std::string_view kHelp =
     "itself reads.\n"
     "\n"
     "  --verbose  also the Path.txt read and each status file's write time, on standard error\n"
-    "  --help     this text (on Windows also /?)\n"
+    "  --help     this text (also -h, and on Windows /?)\n"
     "  --version  the version\n"
     "\n"
     "Exit status: 0 refreshed, 3 a pair not ready, 1 a failure, 2 a wrong command line.\n";
@@ -42,18 +45,28 @@ struct Options {
   std::vector<std::string> folders;
 };
 
+// A folder as Windows' command line hands it over: `"C:\folder\"` arrives as `C:\folder"`, the
+// backslash before the closing quote taken as an escape. No Windows path holds a quote.
+std::string WindowsFolder(std::string argument) {
+  if (argument.ends_with('"')) argument.pop_back();
+  return argument;
+}
+
 // Options may stand anywhere; "--" makes every later argument a folder.
 Options ReadOptions(const CommandLine& commandLine) {
   Options options;
   bool optionsEnded = false;
   for (const std::string& argument : commandLine.arguments) {
-    const bool option = !optionsEnded && (argument.starts_with('-') ||
-                                          (commandLine.slashOptions && argument.starts_with('/')));
+    const bool option =
+        !optionsEnded && (argument.starts_with('-') ||
+                          (commandLine.windowsConventions && argument.starts_with('/')));
     if (!option) {
-      options.folders.push_back(argument);
+      options.folders.push_back(commandLine.windowsConventions ? WindowsFolder(argument)
+                                                               : argument);
     } else if (argument == "--") {
       optionsEnded = true;
-    } else if (argument == "--help" || (commandLine.slashOptions && argument == "/?")) {
+    } else if (argument == "--help" || argument == "-h" ||
+               (commandLine.windowsConventions && argument == "/?")) {
       options.help = true;
     } else if (argument == "--version") {
       options.version = true;
@@ -84,11 +97,19 @@ int UsageError(const std::string& message) {
 
 int CheckMain(const CommandLine& commandLine) {
   const Options options = ReadOptions(commandLine);
-  if (options.unknownOption)
-    return UsageError("error: unknown option " + *options.unknownOption + "\n");
+  if (options.unknownOption) {
+    return UsageError("error: unknown option " +
+                      ForMessage(*options.unknownOption, FileError::kLongestPathShown) + "\n");
+  }
   if (options.help) return Print(std::string(kUsage) + std::string(kHelp), 0);
   if (options.version) return Print(kVersionLine, 0);
-  if (options.folders.size() > 1) return UsageError("");
+  if (options.folders.size() > 1) {
+    return UsageError("error: one FOLDER at most, and " + std::to_string(options.folders.size()) +
+                      " are given\n");
+  }
+  if (!options.folders.empty() && options.folders[0].empty()) {
+    return UsageError("error: FOLDER is empty: give the folder that holds Path.txt\n");
+  }
 
   std::optional<EncodedText> folder;
   if (!options.folders.empty()) folder = EncodedText{options.folders[0], commandLine.encoding};

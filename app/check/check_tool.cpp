@@ -1,11 +1,15 @@
 #include "app/check/check_tool.h"
 
+#include <array>
 #include <sstream>
 #include <thread>
 
 #include "app/check/text_view.h"
+#include "core/message_text.h"
 #include "core/monitor_cycle.h"
 #include "core/platform_with_folder.h"
+#include "core/setup_hints.h"
+#include "core/status_file_error.h"
 
 namespace kestrova {
 namespace {
@@ -19,6 +23,27 @@ class RecordedFailure final : public FailureHandler {
 
  private:
   std::optional<std::string> message_;
+};
+
+// Another platform that keeps the path of the status file of each pair it opened last: the file
+// a "not ready" was read from.
+class StatusFilesOpened final : public ForwardingPlatform {
+ public:
+  using ForwardingPlatform::ForwardingPlatform;
+
+  const std::optional<EncodedText>& LastOpened(PairCode code) const {
+    return opened_[PairIndex(code)];
+  }
+
+  std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
+    for (const PairRow& pair : kPairs) {
+      if (path.bytes.ends_with(pair.statusFileName)) opened_[PairIndex(pair.code)] = path;
+    }
+    return ForwardingPlatform::OpenForReading(path);
+  }
+
+ private:
+  mutable std::array<std::optional<EncodedText>, kPairs.size()> opened_;
 };
 
 // Runs the cycle's tries again as the window's retry timer would, waiting out each pause.
@@ -35,7 +60,7 @@ int RunCheckTool(const Platform& platform, const std::optional<EncodedText>& fol
                  std::ostream& out, std::ostream& err) {
   const std::optional<PlatformWithFolder> withFolder =
       folder ? std::optional<PlatformWithFolder>(std::in_place, platform, *folder) : std::nullopt;
-  const Platform& used = withFolder ? static_cast<const Platform&>(*withFolder) : platform;
+  const StatusFilesOpened used(withFolder ? static_cast<const Platform&>(*withFolder) : platform);
 
   TextView view;
   RecordedFailure failure;
@@ -46,15 +71,27 @@ int RunCheckTool(const Platform& platform, const std::optional<EncodedText>& fol
     cycle.CheckStatusTick();
     RunRetries(cycle, view);
   }
-  if (verbose) view.PrintDetails(err, std::chrono::system_clock::now());
+  view.PrintDetails(err, std::chrono::system_clock::now(), verbose);
   if (failure.Message()) {
-    err << "error: " << *failure.Message() << '\n';
+    std::string message = *failure.Message();
+    if (folder) {
+      if (const std::string hint = StatusFolderGivenHint(used, *folder); !hint.empty()) {
+        message += "; " + hint;
+      }
+    }
+    err << "error: " << message << '\n';
     return kCheckFailed;
   }
 
   std::ostringstream shown;
   for (const PairRow& pair : kPairs) {
-    shown << pair.name << ": " << (cycle.IsPairReady(pair.code) ? "ready" : "not ready") << '\n';
+    const bool ready = cycle.IsPairReady(pair.code);
+    shown << pair.name << ": " << (ready ? "ready" : "not ready") << '\n';
+    const std::optional<EncodedText>& read = used.LastOpened(pair.code);
+    if (!ready && read) {
+      err << pair.name << " is not ready: the first field of "
+          << ForMessage(used.TextForMessage(*read), FileError::kLongestPathShown) << " is blank\n";
+    }
   }
   if (view.Refreshed()) view.PrintDisplay(shown);
   out << shown.str();

@@ -16,8 +16,9 @@ inline constexpr int kCheckNotReady = 3;
 
 // Runs the monitor's start-up and at once one poll tick against a text view, with Path.txt read
 // from `folder` (the program's own folder when not given), and prints what the window would
-// show on `out`, a failure on `err`. `verbose` adds on `err`, before any failure, the Path.txt
-// read and each status file's write time. Returns the exit status.
+// show on `out`. On `err`, first any status file written longer ago than kOldStatusFile as a
+// note (with `verbose`, also the Path.txt read and each status file's write time), then a
+// failure, or why each pair that is not ready is not. Returns the exit status.
 int RunCheckTool(const Platform& platform, const std::optional<EncodedText>& folder, bool verbose,
                  std::ostream& out, std::ostream& err);
 

@@ -17,8 +17,9 @@ namespace kestrova::check {
 struct CommandLine {
   std::vector<std::string> arguments;  // after the program's name
   TextEncoding encoding;               // of the arguments
-  bool slashOptions;                   // "/?", and any other argument that begins with "/", is
-                                       // an option (Windows)
+  // Windows' ways: "/?", and any other argument that begins with "/", is an option, and a
+  // FOLDER's final quote is dropped (a backslash before the closing quote made it one).
+  bool windowsConventions;
 };
 
 // Reads the options, runs the check and writes what it found. Returns the exit status.

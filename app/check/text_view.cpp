@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "core/message_text.h"
+#include "core/status_file_error.h"
+
 namespace kestrova {
 
 TextView::TextView() {
@@ -30,12 +33,16 @@ void TextView::PrintDisplay(std::ostream& out) const {
   out << profitText_ << '\n';
 }
 
-void TextView::PrintDetails(std::ostream& out, WriteTime now) const {
-  if (pathFile_) out << "Path.txt: " << *pathFile_ << '\n';
+void TextView::PrintDetails(std::ostream& out, WriteTime now, bool all) const {
+  if (all && pathFile_) {
+    out << "Path.txt: " << ForMessage(*pathFile_, FileError::kLongestPathShown) << '\n';
+  }
   for (const PairRow& pair : kPairs) {
-    if (const std::optional<WriteTime>& written = writeTimes_[PairIndex(pair.code)]) {
-      out << DescribeWriteTime(pair.statusFileName, *written, now) << '\n';
-    }
+    const std::optional<WriteTime>& written = writeTimes_[PairIndex(pair.code)];
+    if (!written) continue;
+    const bool old = now - *written > kOldStatusFile;
+    if (!all && !old) continue;
+    out << (old ? "note: " : "") << DescribeWriteTime(pair.statusFileName, *written, now) << '\n';
   }
 }
 

@@ -11,6 +11,9 @@
 
 namespace kestrova {
 
+// A status file written longer ago than this is told with a note, with or without the details.
+inline constexpr std::chrono::minutes kOldStatusFile{10};
+
 // A MonitorView that keeps what the window would show, to print it.
 class TextView final : public MonitorView {
  public:
@@ -37,9 +40,10 @@ class TextView final : public MonitorView {
   // "EUR/USD lights: M green, A light-yellow, V5 red, V3 green, T red", each pair, then
   // "Profit: ($35)".
   void PrintDisplay(std::ostream& out) const;
-  // What the cycle told besides the display, a line each: "Path.txt: " and the Path.txt read,
-  // then the write time of each status file read, as of `now` (DescribeWriteTime).
-  void PrintDetails(std::ostream& out, WriteTime now) const;
+  // What the cycle told besides the display, a line each, as of `now`. With `all`, "Path.txt: "
+  // and the Path.txt read, then the write time of each status file read (DescribeWriteTime);
+  // without it, only the write times older than kOldStatusFile. Those begin with "note: ".
+  void PrintDetails(std::ostream& out, WriteTime now, bool all) const;
 
  private:
   // By the pair's index in kPairs, then by the light's index.

@@ -9,11 +9,13 @@ target_link_libraries(kestrova PRIVATE kestrova_window_win32)
 target_link_options(kestrova PRIVATE -municode)
 install(TARGETS kestrova RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# For the trader: a README, and a Path.txt to put the status folder in, beside the programs.
+# For the trader: a README, the project's whole README.md, and a Path.txt to put the status
+# folder in, beside the programs.
 set(kestrova_win32_docs ${CMAKE_CURRENT_BINARY_DIR}/package)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt ${kestrova_win32_docs}/README.txt @ONLY
                NEWLINE_STYLE CRLF)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/Path.txt ${kestrova_win32_docs}/Path.txt @ONLY
                NEWLINE_STYLE CRLF)
 install(FILES ${kestrova_win32_docs}/README.txt ${kestrova_win32_docs}/Path.txt
+              ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_BINDIR})

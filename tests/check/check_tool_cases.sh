@@ -71,8 +71,12 @@ EUR/USD lights: M green, A green, V5 green, V3 green, T green
 GBP/USD lights: M light-yellow, A light-yellow, V5 light-yellow, V3 light-yellow, T red
 Profit: \$1,000"
 
-case_ gbp_not_ready '1,1,1,1,5\n' '   ,1,1,1,1\n' 3 $'EUR/USD: ready\nGBP/USD: not ready'
-case_ neither_ready '\n' '""\n' 3 $'EUR/USD: not ready\nGBP/USD: not ready'
+# A pair not ready says why on stderr.
+case_ gbp_not_ready '1,1,1,1,5\n' '   ,1,1,1,1\n' 3 $'EUR/USD: ready\nGBP/USD: not ready' \
+  'GBP/USD is not ready: the first field of @DIR@/data/StatusGBPUSD.csv is blank'
+case_ neither_ready '\n' '""\n' 3 $'EUR/USD: not ready\nGBP/USD: not ready' \
+  'EUR/USD is not ready: the first field of @DIR@/data/StatusEURUSD.csv is blank
+GBP/USD is not ready: the first field of @DIR@/data/StatusGBPUSD.csv is blank'
 
 case_ missing_status_file MISSING '1,1,1,1,5' 1 '' 'error: @DIR@/data/StatusEURUSD.csv: file not found'
 case_ empty_status_file '1,1,1,1,5' '' 1 '' 'error: @DIR@/data/StatusGBPUSD.csv: the file ended before field 1 (M signal)'
@@ -100,13 +104,19 @@ Profit: (\$5)" '' "$tool" "$work/empty_path"
 # The command line: options anywhere, "--" before a folder that begins with "-".
 usage='usage: kestrova-check [--verbose] [FOLDER]
        kestrova-check --help | --version'
-check usage runs 2 '' "$usage" "$tool" a b
-check usage_verbose runs 2 '' "$usage" "$tool" --verbose a b
-check help runs 0 "$usage" '' sh -c "\"\$0\" --help | head -n 2" "$tool"
+check two_folders runs 2 '' "error: one FOLDER at most, and 2 are given
+$usage" "$tool" a b
+check two_folders_verbose runs 2 '' "error: one FOLDER at most, and 2 are given
+$usage" "$tool" --verbose a b
+check empty_folder runs 2 '' "error: FOLDER is empty: give the folder that holds Path.txt
+$usage" "$tool" ""
+for help in --help -h; do
+  check "help_$help" runs 0 "$usage" '' sh -c "\"\$0\" $help | head -n 2" "$tool"
+done
 check help_status runs 0 '' '' sh -c "\"\$0\" --help >/dev/null" "$tool"
 check help_before_folders runs 0 '' '' sh -c "\"\$0\" a b --help >/dev/null" "$tool"
 check version runs 0 "kestrova-check $version" '' "$tool" --version
-for option in --frobnicate -v -- -h --Help; do
+for option in --frobnicate -v -- -H --Help; do
   [ "$option" = -- ] && continue
   check "unknown_option_$option" runs 2 '' "error: unknown option $option
 $usage" "$tool" "$option" "$work/refreshed"
@@ -123,6 +133,17 @@ GBP/USD lights: M red, A green, V5 green, V3 green, T green
 Profit: (\$35)" '' "$tool" -- -dashed
 check dashed_folder_without_double_dash runs 2 '' "error: unknown option -dashed
 $usage" "$tool" -dashed
+
+# Outside text in a message is escaped: a terminal's control sequences in an option and in a
+# folder's name (the Path.txt line of --verbose, a pair not ready) are shown, not obeyed.
+check escaped_option runs 2 '' "error: unknown option --x\\x1B]0;title\\x07
+$usage" "$tool" $'--x\e]0;title\a'
+escaped=$'escaped\e[2J\a'
+folder "$escaped" '1,1,1,1,5\n' ',1,1,1,1\n'
+check escaped_folder runs 3 $'EUR/USD: ready\nGBP/USD: not ready' \
+  "Path.txt: $work/escaped\\x1B[2J\\x07/Path.txt
+GBP/USD is not ready: the first field of $work/escaped\\x1B[2J\\x07/data/StatusGBPUSD.csv is blank" \
+  "$tool" --verbose "$work/$escaped"
 
 # An empty Path.txt fails after the tries, a second, with --verbose as without: the one read of
 # Path.txt is the cycle's.
@@ -229,21 +250,29 @@ unwritable refreshed_to_full_device refreshed full \
 unwritable refreshed_to_closed_output refreshed closed \
   'error: cannot write the output: Bad file descriptor'
 unwritable not_ready_to_full_device gbp_not_ready full \
-  'error: cannot write the output: No space left on device'
+  "GBP/USD is not ready: the first field of $work/gbp_not_ready/data/StatusGBPUSD.csv is blank
+error: cannot write the output: No space left on device"
 unwritable failure_to_closed_output missing_status_file closed \
   "error: $work/missing_status_file/data/StatusEURUSD.csv: file not found"
 
-# --verbose tells each status file's write time and age, taken from the file as it was read.
+# --verbose tells each status file's write time and age, taken from the file as it was read. A
+# file written more than 10 minutes ago is a note, told also without --verbose; the exit status
+# stays.
 touch -d '2020-01-02 03:04:05 UTC' "$work/refreshed/data/StatusEURUSD.csv"
 two_hours_ago=$(($(date +%s) - 7200))
 touch -d "@$two_hours_ago" "$work/refreshed/data/StatusGBPUSD.csv"
 ages=$(cd "$work" && TZ=UTC LC_ALL=C "$tool" --verbose "$work/refreshed" 2>&1 >/dev/null |
   grep ' written ')
-want_ages="StatusEURUSD.csv written 2020-01-02 03:04:05, $(( ($(date +%s) - $(date -d '2020-01-02 03:04:05 UTC' +%s)) / 86400 )) days ago
-StatusGBPUSD.csv written $(TZ=UTC date -d "@$two_hours_ago" +%H:%M:%S), 2 h ago"
+eur_note="note: StatusEURUSD.csv written 2020-01-02 03:04:05, $(( ($(date +%s) - $(date -d '2020-01-02 03:04:05 UTC' +%s)) / 86400 )) days ago"
+want_ages="$eur_note
+note: StatusGBPUSD.csv written $(TZ=UTC date -d "@$two_hours_ago" +%H:%M:%S), 2 h ago"
 check verbose_write_times tell_unless "got:
 $ages
   want:
 $want_ages" test "$ages" = "$want_ages"
+check old_files_noted_without_verbose runs 0 "$refreshed_out" "$want_ages" \
+  env TZ=UTC "$tool" "$work/refreshed"
+touch "$work/refreshed/data/StatusGBPUSD.csv"
+check only_old_files_noted runs 0 "$refreshed_out" "$eur_note" env TZ=UTC "$tool" "$work/refreshed"
 
 checks_summary "check tool"

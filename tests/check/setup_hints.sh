@@ -27,14 +27,15 @@ fi
 source "$(dirname "$0")/../lib/checks.sh"
 
 # A status folder with both files good, one with a record separated by semicolons, one by tabs,
-# and one with no files at all.
-mkdir -p "$work/empty"
+# one with no files at all, and a platform's data folder, whose MQL4 files folder holds them.
+mkdir -p "$work/empty" "$work/terminal/MQL4/Files"
 for dir in files semicolons tabs; do
   mkdir -p "$work/$dir"
   for pair in EUR GBP; do printf '1,0,-1,1,250.75\r\n' >"$work/$dir/Status${pair}USD.csv"; done
 done
 printf '1;0;-1;1;250.75\r\n' >"$work/semicolons/StatusEURUSD.csv"
 printf '1\t0\t-1\t1\t250.75\r\n' >"$work/tabs/StatusEURUSD.csv"
+cp "$work"/files/Status* "$work/terminal/MQL4/Files/"
 root=$(system_path "$work")
 files=$root${sep}files
 
@@ -47,17 +48,27 @@ matches() {
   fi
 }
 
-# hint NAME PATH-TXT-FIRST-LINE EXPECTED-STDERR: kestrova-check on a folder whose Path.txt holds
-# the line, run from the work folder (where no folder "~" is). In EXPECTED-STDERR, @ANY@ stands
-# for the system's own words.
+# hint NAME PATH-TXT-FIRST-LINE EXPECTED-STDERR [FILE-NAME]: kestrova-check on a folder whose
+# Path.txt (or the file named FILE-NAME in its place) holds the line, run from the work folder
+# (where no folder "~" is). In EXPECTED-STDERR, @ANY@ stands for the system's own words.
 hint() { check "$1" gives_hint "$@"; }
 
 gives_hint() {
-  local name=$1 line=$2 want=$3 got status=0
+  local name=$1 line=$2 want=$3 file=${4:-Path.txt}
   mkdir -p "$work/$name"
-  printf '%s\r\n' "$line" >"$work/$name/Path.txt"
-  got=$(cd "$work" && "${runner[@]}" "$tool" "$(system_path "$work/$name")" 2>&1 >/dev/null) ||
-    status=$?
+  printf '%s\r\n' "$line" >"$work/$name/$file"
+  fails_with_hint "$want" "$tool" "$(system_path "$work/$name")"
+}
+
+# folder_hint NAME FOLDER EXPECTED-STDERR: kestrova-check FOLDER, as hint runs it.
+folder_hint() { check "$1" fails_with_hint "$3" "$tool" "$2"; }
+
+# fails_with_hint EXPECTED-STDERR PROGRAM ARGUMENT...: the program, run from the work folder,
+# fails with exit status 1 and that line on standard error.
+fails_with_hint() {
+  local want=$1 got status=0
+  shift
+  got=$(cd "$work" && "${runner[@]}" "$@" 2>&1 >/dev/null) || status=$?
   got=${got//$'\r'/}
   [ "$status" = 1 ] && matches "$got" "error: $want" && return 0
   printf '  status %s (want 1)\n  stderr: %s\n  want:   %s\n' "$status" "$got" "error: $want"
@@ -78,13 +89,46 @@ hint semicolons "$root${sep}semicolons$sep" \
 hint tabs "$root${sep}tabs$sep" \
   "$root${sep}tabs${sep}StatusEURUSD.csv: the file ended before field 2 (A signal); the fields must be separated by commas, and this file uses tabs"
 hint no_hint_for_a_missing_file "$root${sep}empty$sep" "$root${sep}empty$sep$missing"
+hint data_folder "$root${sep}terminal$sep" \
+  "$root${sep}terminal$sep$missing; this is the platform's data folder: the status files are in its MQL4${sep}Files$sep"
+# shellcheck disable=SC2016 # the variables as written, unexpanded
+for variable in '$HOME' '${HOME}' '%APPDATA%'; do
+  hint "variable_$variable" "$variable${sep}files$sep" \
+    "$variable${sep}files$sep$missing; \"$variable\" is not expanded: write the full path in Path.txt"
+done
+hint names_the_status_file "$files${sep}StatusEURUSD.csv" \
+  "$files${sep}StatusEURUSD.csv$missing; Path.txt names the status file itself: write the folder that holds it, $files$sep"
+hint empty_first_line "" \
+  "$missing; the first line of Path.txt is empty: the files were looked for in the folder the program was started in, $root"
+hint path_txt_txt "$files$sep" \
+  "$root${sep}path_txt_txt${sep}Path.txt: file not found; there is $root${sep}path_txt_txt${sep}Path.txt.txt: rename it to Path.txt" \
+  Path.txt.txt
+folder_hint status_folder_as_folder "$files" \
+  "$files${sep}Path.txt: file not found; FOLDER is the folder that holds Path.txt, and this one holds the status files"
 # Windows refuses a name with a tab in it rather than finding no such file.
 if [ "$sep" = / ]; then
   hint ends_in_a_tab "$files$sep"$'\t' \
     "$files$sep\\x09$missing; the folder in Path.txt ends in a tab"
+  # Only Linux has the Wine prefix's folders, names that tell case apart, and links in common use.
+  hint windows_path "C:\\users\\trader\\MQL4\\Files\\" \
+    "C:\\users\\trader\\MQL4\\Files\\$missing; this is a Windows path: on Linux write the Wine prefix's folder, <prefix>/drive_c/users/trader/MQL4/Files/"
+  hint path_txt_in_lower_case "$files$sep" \
+    "$root/path_txt_in_lower_case/Path.txt: file not found; there is $root/path_txt_in_lower_case/path.txt: rename it to Path.txt" \
+    path.txt
+  mkdir -p "$work/linked"
+  ln -s "$work/gone/StatusEURUSD.csv" "$work/linked/StatusEURUSD.csv"
+  hint broken_link "$root/linked/" \
+    "$root/linked/$missing; it is a link to $work/gone/StatusEURUSD.csv, which does not exist"
 else
   hint ends_in_a_tab "$files$sep"$'\t' \
     "$files$sep\\x09StatusEURUSD.csv: cannot be opened: @ANY@; the folder in Path.txt ends in a tab"
+  # A folder in double quotes with its final backslash, as a user types it in a command prompt:
+  # Windows hands it over with a quote in place of that backslash's end.
+  printf '@"%s" "%s\\"\r\n' "$(winepath -w "$tool")" "$root${sep}no_final_separator" \
+    >"$work/quoted_folder.bat"
+  check quoted_folder_through_cmd fails_with_hint \
+    "${files}$missing; the folder in Path.txt must end with \"$sep\"" \
+    cmd /c "$(system_path "$work/quoted_folder.bat")"
 fi
 
 checks_summary "setup hints"

@@ -71,8 +71,28 @@ TEST(TextView, DetailsNameThePathFileAndEachStatusFilesWriteTime) {
     TextView view;
     tell(view, eur, gbp);
     std::ostringstream told;
-    view.PrintDetails(told, now);
+    view.PrintDetails(told, now, true);
     EXPECT_EQ(told.str(), details) << name;
+  }
+}
+
+// A status file older than kOldStatusFile is a note, with the details or without them; a
+// younger one is told only with the details.
+TEST(TextView, OldStatusFilesAreNotesWithOrWithoutTheDetails) {
+  const WriteTime now = std::chrono::sys_days(std::chrono::year(2026) / 12 / 24);
+  const WriteTime young = now - kOldStatusFile + std::chrono::seconds(1);
+  const WriteTime old = now - kOldStatusFile - std::chrono::seconds(1);
+  TextView view;
+  view.SetPathFile("/opt/kestrova/Path.txt");
+  view.SetWriteTime(PairCode::EUR, young);
+  view.SetWriteTime(PairCode::GBP, old);
+  const std::string note = "note: " + DescribeWriteTime("StatusGBPUSD.csv", old, now) + "\n";
+  for (const bool all : {false, true}) {
+    std::ostringstream told;
+    view.PrintDetails(told, now, all);
+    EXPECT_EQ(told.str(), all ? "Path.txt: /opt/kestrova/Path.txt\n" +
+                                    DescribeWriteTime("StatusEURUSD.csv", young, now) + "\n" + note
+                              : note);
   }
 }
 

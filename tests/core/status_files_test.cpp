@@ -126,6 +126,33 @@ TEST(ReadPathFile, BesideTheProgramFirstThenTheUserConfigFolder) {
   }
 }
 
+// A Path.txt under another name, in either place, is named after the failure.
+TEST(ReadPathFile, MissingPathTxtNamesAFileOfAnotherName) {
+  const std::string kBeside = "/opt/kestrova/Path.txt",
+                    kInConfig = "/home/t/.config/kestrova/Path.txt";
+  const struct {
+    std::string written;
+    bool hasConfigFolder;
+    std::string failure;
+  } cases[] = {
+      {"/opt/kestrova/Path.txt.txt", false,
+       kBeside + ": file not found; there is /opt/kestrova/Path.txt.txt: rename it to Path.txt"},
+      {"/opt/kestrova/path.txt", false,
+       kBeside + ": file not found; there is /opt/kestrova/path.txt: rename it to Path.txt"},
+      {"/home/t/.config/kestrova/PATH.TXT", true,
+       kBeside + ": file not found, nor " + kInConfig +
+           "; there is /home/t/.config/kestrova/PATH.TXT: rename it to Path.txt"},
+      {"/opt/kestrova/Path.txt.bak", true, kBeside + ": file not found, nor " + kInConfig},
+  };
+  for (const auto& test : cases) {
+    FakePlatform platform;
+    if (test.hasConfigFolder) platform.userConfigFolder = "/home/t/.config/kestrova";
+    platform.Write(test.written, "/data/");
+    EXPECT_EQ(FailureOf([&] { ReadPathFile(platform); }), test.failure) << test.written;
+    EXPECT_EQ(platform.openFiles, 0) << test.written;
+  }
+}
+
 TEST(IsStatusReady, LooksOnlyAtTheFirstField) {
   const std::pair<std::string, bool> cases[] = {
       {"1,0,-1,1,250.75", true},
@@ -268,15 +295,48 @@ TEST(MissingStatusFile, HintSaysWhatToFixInPathTxt) {
       {"/no\x1Bsuch/",
        {},
        "/no\\x1Bsuch/" + notFound + "; the folder /no\\x1Bsuch/ does not exist"},
+      {"/files/StatusEURUSD.csv",
+       {"/files"},
+       "/files/StatusEURUSD.csv" + notFound +
+           "; Path.txt names the status file itself: write the folder that holds it, /files/"},
+      {"$HOME/files/",
+       {},
+       "$HOME/files/" + notFound + "; \"$HOME\" is not expanded: write the full path in Path.txt"},
+      {"/home/${USER}/files/",
+       {"/home"},
+       "/home/${USER}/files/" + notFound +
+           "; \"${USER}\" is not expanded: write the full path in Path.txt"},
+      {"%APPDATA%\\MetaQuotes\\",
+       {},
+       "%APPDATA%\\MetaQuotes\\" + notFound +
+           "; \"%APPDATA%\" is not expanded: write the full path in Path.txt"},
+      {"C:\\users\\t\\MQL4\\Files\\",
+       {},
+       "C:\\users\\t\\MQL4\\Files\\" + notFound +
+           "; this is a Windows path: on Linux write the Wine prefix's folder, "
+           "<prefix>/drive_c/users/t/MQL4/Files/"},
+      {"/terminal/",
+       {"/terminal", "/terminal/MQL4/Files"},
+       "/terminal/" + notFound +
+           "; this is the platform's data folder: the status files are in its MQL4/Files/"},
+      {"/linked/",
+       {"/linked"},
+       "/linked/" + notFound + "; it is a link to ../gone/StatusEURUSD.csv, which does not exist"},
+      {"",
+       {},
+       notFound + "; the first line of Path.txt is empty: the files were looked for in "
+                  "the folder the program was started in, /work"},
       // No hint where the cause is not plain.
       {"/files/", {"/files"}, "/files/" + notFound},
       {"~/files/", {"~/files"}, "~/files/" + notFound},
       {"/nofolder", {}, "/nofolder" + notFound},
-      {"", {}, notFound},
+      {"/files/$", {"/files"}, "/files/$" + notFound},
   };
   for (const Case& test : cases) {
     FakePlatform platform;
     platform.folders = test.folders;
+    platform.currentFolder = "/work";
+    platform.links["/linked/StatusEURUSD.csv"] = "../gone/StatusEURUSD.csv";
     platform.Write("/files/StatusGBPUSD.csv", "1,1,1,1,5");
     const EncodedText folder{test.statusFolder};
     const auto failure = [&](auto read) {

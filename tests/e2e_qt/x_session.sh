@@ -108,7 +108,6 @@ topmost_window() {
   xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk '{print $NF}' | xargs printf '%d\n'
 }
 
-# The window with the keyboard focus. (xfwm4 lists a second window, always 0x0, after it.)
 # covered_within WINDOW MS: waits up to MS milliseconds for WINDOW to be the topmost window;
 # prints how long that took.
 covered_within() {
@@ -124,6 +123,38 @@ covered_within() {
   return 1
 }
 
+# start_stacking_watch WINDOW: stacking_watch on WINDOW (what tells from outside that it asks to
+# be kept on top), printing into stacking_log, once it watches.
+start_stacking_watch() {
+  : "${KESTROVA_STACKING_WATCH:?KESTROVA_STACKING_WATCH must name the built stacking_watch program}"
+  stacking_log="$session_dir/stacking.log"
+  "$KESTROVA_STACKING_WATCH" "$1" >"$stacking_log" 2>&1 &
+  started_pids+=($!)
+  for _ in $(seq 100); do
+    grep -qx ready "$stacking_log" && return 0
+    sleep 0.05
+  done
+  fail "stacking_watch did not start: $(cat "$stacking_log")"
+}
+
+# The lines stacking_watch has printed so far: a MARK for the functions below.
+stacking_mark() { wc -l <"$stacking_log"; }
+
+# What stacking_watch printed after MARK.
+stacking_since() { tail -n "+$(($1 + 1))" "$stacking_log"; }
+
+# back_on_top_ms MARK WINDOW: the X server's milliseconds from the first change of the stacking
+# list after MARK to the last, which must leave WINDOW on top; fails when it does not.
+back_on_top_ms() {
+  stacking_since "$1" | awk -v window="$2" '$1 == "stacking" {
+      if (first == "") first = $2
+      last = $2
+      top = $3
+    }
+    END { if (first == "" || top != window) exit 1; print last - first }'
+}
+
+# The window with the keyboard focus. (xfwm4 lists a second window, always 0x0, after it.)
 active_window() {
   xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//' | xargs printf '%d\n'
 }

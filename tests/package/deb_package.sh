@@ -1,23 +1,15 @@
 #!/usr/bin/env bash
-# The Debian package as cpack makes it from this build: exactly the files it should hold, no
+# The Debian package as cpack makes it from this build: exactly the files it should hold, the
+# project's README.md whole, Path.txt placed in each user's config folder by every text, no
 # path of the source or build tree inside any of them, dependencies that are those dpkg-shlibdeps
 # finds in its binaries (Qt 6 and libc among them) after Qt's platform plugins, which no binary
 # links to, and lintian with no error or warning, and none of the notes of Debian's conventions
 # that the package follows (hardening, no .comment, Keywords in the desktop entry).
 #   deb_package.sh BUILD_DIR SOURCE_DIR
-set -u
-build=$(realpath "$1")
-source_dir=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
-source "$source_dir/tests/lib/checks.sh"
+# shellcheck source-path=SCRIPTDIR source=package_test.sh
+source "$(dirname "$0")/package_test.sh"
 
-if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
-  cat "$work/cpack.log"
-  echo "FAIL: cpack -G DEB"
-  exit 1
-fi
+make_package DEB
 deb=$(echo "$work"/out/kestrova_*_amd64.deb)
 echo "package: $deb"
 dpkg-deb -x "$deb" "$work/root"
@@ -28,7 +20,8 @@ holds_exactly_its_files() {
   want=$(printf '%s\n' usr/bin/kestrova usr/bin/kestrova-check \
     usr/share/applications/kestrova.desktop \
     usr/share/icons/hicolor/scalable/apps/kestrova.svg \
-    usr/share/doc/kestrova/README usr/share/doc/kestrova/copyright \
+    usr/share/doc/kestrova/README usr/share/doc/kestrova/README.md \
+    usr/share/doc/kestrova/copyright \
     usr/share/doc/kestrova/changelog.gz \
     usr/share/man/man1/kestrova.1.gz usr/share/man/man1/kestrova-check.1.gz | sort)
   got=$(cd "$work/root" && find . -type f -printf '%P\n' | sort)
@@ -59,9 +52,25 @@ needs_qt6_and_libc() {
   done
 }
 
+carries_the_whole_readme() {
+  cmp "$source_dir/README.md" "$work/root/usr/share/doc/kestrova/README.md"
+}
+
+# The package's description, its README and kestrova(1) each name ~/.config/kestrova/Path.txt,
+# and none advises a Path.txt beside /usr/bin/kestrova.
 says_where_path_txt_goes() {
-  dpkg-deb -f "$deb" Description | grep -q '/usr/bin/Path.txt' &&
-    grep -q '/usr/bin/Path.txt' "$work/root/usr/share/doc/kestrova/README"
+  local name text status=0
+  for name in Description README kestrova.1; do
+    case $name in
+      Description) text=$(dpkg-deb -f "$deb" Description) ;;
+      README) text=$(cat "$work/root/usr/share/doc/kestrova/README") ;;
+      kestrova.1) text=$(zcat "$work/root/usr/share/man/man1/kestrova.1.gz") ;;
+    esac
+    # shellcheck disable=SC2088 # the text itself, no path to expand
+    grep -qF '~/.config/kestrova/Path.txt' <<<"$text" || { echo "  $name: no ~/.config/kestrova/Path.txt"; status=1; }
+    ! grep -qF '/usr/bin/Path.txt' <<<"$text" || { echo "  $name: advises /usr/bin/Path.txt"; status=1; }
+  done
+  return "$status"
 }
 
 # Every tag lintian knows, down to the pedantic ones, printed for the log.
@@ -78,6 +87,7 @@ follows_debian_conventions() {
 }
 
 check "holds exactly its files" holds_exactly_its_files
+check "carries the whole README.md" carries_the_whole_readme
 check "no source or build path inside" no_tree_paths_inside
 check "dependencies computed from the binaries" dependencies_from_the_binaries
 check "needs Qt 6 and libc" needs_qt6_and_libc

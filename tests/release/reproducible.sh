@@ -2,8 +2,9 @@
 # scripts/release.sh run twice on the last commit, from two clones in folders of different
 # names, in two time zones, a few seconds apart, the second clone with an uncommitted change and
 # its build on another file system (a tmpfs, /dev/shm, which lists files in another order and
-# gives folders other sizes): every file of the two releases is the same, SHA256SUMS checks, and every entry of the
-# archives carries the commit's time. Prints what it cost.
+# gives folders other sizes): every file of the two releases is the same, SHA256SUMS checks, every entry of the
+# archives carries the commit's time, and each package carries the commit's README.md whole.
+# Prints what it cost.
 #   reproducible.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(realpath "$1")
@@ -58,8 +59,24 @@ dated_at_the_commit() {
   [ -n "$listing" ] && ! grep -vF " $when " <<<"$listing"
 }
 
+# The README.md in each of the three packages, compared with the commit's.
+carries_the_whole_readme() {
+  local out=$first.out status=0 name
+  for name in zip deb tgz; do
+    case $name in
+      zip) mkdir -p "$work/zip" && (cd "$work/zip" && cmake -E tar xf "$out"/kestrova-*-win32.zip &&
+        cat ./*/README.md) ;;
+      deb) dpkg-deb --fsys-tarfile "$out"/kestrova_*.deb | tar -xO ./usr/share/doc/kestrova/README.md ;;
+      tgz) tar -xzOf "$out"/kestrova-*-linux-*.tar.gz --wildcards '*/README.md' ;;
+    esac >"$work/README.$name.md"
+    cmp "$first/README.md" "$work/README.$name.md" || { echo "  the $name's README.md differs"; status=1; }
+  done
+  return "$status"
+}
+
 check "two releases hold the same bytes" same_files
 check "SHA256SUMS covers the ZIP, the .deb and the TGZ" three_packages_summed
 check "every archive entry dated at the commit" dated_at_the_commit
+check "each package carries the whole README.md" carries_the_whole_readme
 
 checks_summary "release"

@@ -30,6 +30,8 @@ class FakePlatform final : public Platform {
   RegionalSeparators separators;
   std::map<std::string, FakeFile> files;
   std::set<std::string> folders;  // without a final '/'
+  std::optional<std::string> currentFolder;
+  std::map<std::string, std::string> links;  // a path, and what the link there names
   mutable int openFiles = 0;
   mutable int opens = 0;
   mutable std::size_t bytesRead = 0;
@@ -77,6 +79,16 @@ class FakePlatform final : public Platform {
     if (folders.contains(folder)) return true;
     return std::any_of(files.begin(), files.end(),
                        [&](const auto& file) { return file.first.starts_with(folder + "/"); });
+  }
+
+  std::optional<EncodedText> CurrentFolder() const override {
+    if (!currentFolder) return std::nullopt;
+    return EncodedText{*currentFolder, TextEncoding::Narrow};
+  }
+  std::optional<EncodedText> LinkTarget(const EncodedText& path) const override {
+    const auto found = links.find(path.bytes);
+    if (found == links.end()) return std::nullopt;
+    return EncodedText{found->second, TextEncoding::Narrow};
   }
 
  private:

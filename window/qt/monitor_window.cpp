@@ -94,7 +94,7 @@ MonitorWindow::MonitorWindow(std::chrono::milliseconds pollInterval)
   tmrCheckStatus = MakeTimer(layout::kCheckStatusTimer, Qt::PreciseTimer, this);
   tmrCheckStatus->setInterval(pollInterval);
   tmrOnTop = MakeTimer(layout::kOnTopTimer, Qt::CoarseTimer, this);
-  onTopRequest_ = std::make_unique<OnTopRequest>(*this);
+  onTopRequest_ = std::make_unique<OnTopRequest>(*this, *tmrOnTop);
   new ScreenKeeper(*this);
   connect(tmrOnTop, &QTimer::timeout, this, &MonitorWindow::OnTopTick);
   retryTimer_ = new QTimer(this);
@@ -113,12 +113,13 @@ void MonitorWindow::Load(MonitorCycle& cycle) {
 void MonitorWindow::StopTimers() {
   tmrCheckStatus->stop();
   tmrOnTop->stop();
+  onTopRequest_->Stop();
   retryTimer_->stop();
 }
 
 void MonitorWindow::OnTopTick() {
   // Activating would take the keyboard focus from the trader.
-  onTopRequest_->Send();
+  onTopRequest_->OnTick();
 }
 
 void MonitorWindow::SetLightColour(PairCode pair, int index, LightColour colour) {

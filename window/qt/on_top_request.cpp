@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <span>
@@ -16,6 +18,14 @@ namespace {
 // The source indication of _NET_RESTACK_WINDOW that a pager gives.
 constexpr std::uint32_t kSourcePager = 2;
 
+// The least time between two requests that follow the stacking list. Two windows kept on top
+// this way, each covering the other, take turns at most ten times a second between them; a
+// window covered 100 ms or more after its last request is back on top within 100 ms.
+constexpr std::chrono::milliseconds kRequestSpacing{200};
+
+// The most windows read from the stacking list: more than any desktop has.
+constexpr std::uint32_t kMostListed = 65536;
+
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
   const xcb_intern_atom_cookie_t cookie =
       xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
@@ -26,6 +36,23 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
   return atom;
 }
 
+// A 32-bit list property of the root window, empty when it does not exist.
+template <typename Value>
+std::vector<Value> RootList(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t property,
+                            xcb_atom_t type, std::uint32_t most) {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, root, property, type, 0, most), nullptr);
+  std::vector<Value> values;
+  if (reply != nullptr && reply->format == 32) {
+    const std::span<const Value> listed(
+        static_cast<const Value*>(xcb_get_property_value(reply)),
+        static_cast<std::size_t>(xcb_get_property_value_length(reply)) / sizeof(Value));
+    values.assign(listed.begin(), listed.end());
+  }
+  std::free(reply);
+  return values;
+}
+
 }  // namespace
 
 struct OnTopRequest::X {
@@ -34,9 +61,14 @@ struct OnTopRequest::X {
   xcb_atom_t supported;
   xcb_atom_t supportingWmCheck;
   xcb_atom_t restackWindow;
+  xcb_atom_t clientListStacking;
 };
 
-OnTopRequest::OnTopRequest(QWidget& window) : window_(window) {
+OnTopRequest::OnTopRequest(QWidget& window, QTimer& tick) : window_(window), tick_(tick) {
+  followTimer_.setSingleShot(true);
+  followTimer_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&followTimer_, &QTimer::timeout, [this] { FollowStacking(); });
+
   // The offscreen platform of the tests answers as X but has no connection.
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
@@ -45,10 +77,12 @@ OnTopRequest::OnTopRequest(QWidget& window) : window_(window) {
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   x_ = std::make_unique<X>(X{connection, root, InternAtom(connection, "_NET_SUPPORTED"),
                              InternAtom(connection, "_NET_SUPPORTING_WM_CHECK"),
-                             InternAtom(connection, "_NET_RESTACK_WINDOW")});
+                             InternAtom(connection, "_NET_RESTACK_WINDOW"),
+                             InternAtom(connection, "_NET_CLIENT_LIST_STACKING")});
 
-  // A window manager that starts sets both root properties; the root's property changes are
-  // selected on top of whatever Qt selects there.
+  // A window manager that starts sets the first two root properties, and rewrites the stacking
+  // list on every restack; the root's property changes are selected on top of whatever Qt
+  // selects there.
   xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
       connection, xcb_get_window_attributes(connection, root), nullptr);
   const std::uint32_t mask =
@@ -62,9 +96,36 @@ OnTopRequest::~OnTopRequest() {
   if (x_ != nullptr) QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-void OnTopRequest::Send() {
+void OnTopRequest::OnTick() {
   if (!window_.isVisible()) return;
-  if (ChooseRequest() == Request::Restack) {
+  if (request_ == Request::NotKnown) ChooseRequest();
+  if (!stackingKept_) {
+    Send();
+    return;
+  }
+  tick_.stop();
+  FollowStacking();
+}
+
+void OnTopRequest::Stop() {
+  stopped_ = true;
+  followTimer_.stop();
+}
+
+void OnTopRequest::ChooseRequest() {
+  request_ = Request::Raise;
+  stackingKept_ = false;
+  if (x_ == nullptr) return;
+  // Up to 1024 atoms: more than any window manager lists.
+  for (const xcb_atom_t atom :
+       RootList<xcb_atom_t>(x_->connection, x_->root, x_->supported, XCB_ATOM_ATOM, 1024)) {
+    if (atom == x_->restackWindow) request_ = Request::Restack;
+    if (atom == x_->clientListStacking) stackingKept_ = true;
+  }
+}
+
+void OnTopRequest::Send() {
+  if (request_ == Request::Restack) {
     SendRestack();
   } else {
     window_.raise();
@@ -72,28 +133,7 @@ void OnTopRequest::Send() {
   // Qt's X connection holds requests made from a timer until some other X traffic comes
   // along, which may be never for a restack.
   if (x_ != nullptr) xcb_flush(x_->connection);
-}
-
-OnTopRequest::Request OnTopRequest::ChooseRequest() {
-  if (request_ != Request::NotKnown) return request_;
-  request_ = Request::Raise;
-  if (x_ == nullptr) return request_;
-
-  // Up to 1024 atoms: more than any window manager lists.
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      x_->connection,
-      xcb_get_property(x_->connection, 0, x_->root, x_->supported, XCB_ATOM_ATOM, 0, 1024),
-      nullptr);
-  if (reply != nullptr && reply->format == 32) {
-    const std::span<const xcb_atom_t> supported(
-        static_cast<const xcb_atom_t*>(xcb_get_property_value(reply)),
-        static_cast<std::size_t>(xcb_get_property_value_length(reply)) / sizeof(xcb_atom_t));
-    for (const xcb_atom_t atom : supported) {
-      if (atom == x_->restackWindow) request_ = Request::Restack;
-    }
-  }
-  std::free(reply);
-  return request_;
+  sinceRequest_.start();
 }
 
 void OnTopRequest::SendRestack() {
@@ -110,14 +150,56 @@ void OnTopRequest::SendRestack() {
                  reinterpret_cast<const char*>(&message));
 }
 
+void OnTopRequest::FollowStacking() {
+  if (stopped_ || !window_.isVisible() || request_ == Request::NotKnown) return;
+  if (stackingChanged_) {
+    stackingChanged_ = false;
+    if (ReadStacking()) coverToAnswer_ = Covered();
+  }
+  if (!coverToAnswer_) return;
+  using std::chrono::milliseconds;
+  const milliseconds since(sinceRequest_.isValid() ? sinceRequest_.elapsed()
+                                                   : kRequestSpacing.count());
+  if (since < kRequestSpacing) {
+    followTimer_.start(kRequestSpacing - since);
+    return;
+  }
+  coverToAnswer_ = false;
+  Send();
+}
+
+bool OnTopRequest::ReadStacking() {
+  std::vector<std::uint32_t> stacking = RootList<std::uint32_t>(
+      x_->connection, x_->root, x_->clientListStacking, XCB_ATOM_WINDOW, kMostListed);
+  if (stacking_ == stacking) return false;
+  stacking_ = std::move(stacking);
+  return true;
+}
+
+bool OnTopRequest::Covered() const {
+  // Without a list (xfwm4 keeps none while it manages one window) nothing tells, so the window
+  // asks once. A window not yet listed is asked about when the window manager lists it.
+  if (stacking_->empty()) return true;
+  const auto self = static_cast<std::uint32_t>(window_.winId());
+  const auto listed = std::find(stacking_->begin(), stacking_->end(), self);
+  return listed != stacking_->end() && listed + 1 != stacking_->end();
+}
+
 bool OnTopRequest::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
   if (eventType != "xcb_generic_event_t") return false;
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
   if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
   const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-  if (change->window == x_->root &&
-      (change->atom == x_->supported || change->atom == x_->supportingWmCheck)) {
+  if (change->window != x_->root) return false;
+  if (change->atom == x_->supported || change->atom == x_->supportingWmCheck) {
     request_ = Request::NotKnown;
+    stacking_.reset();
+    stackingChanged_ = true;
+    if (!stopped_) tick_.start();
+  } else if (change->atom == x_->clientListStacking) {
+    stackingChanged_ = true;
+    // Read once the changes queued with this one are in: a restack rewrites the list often.
+    if (stackingKept_ && !followTimer_.isActive()) followTimer_.start(0);
   }
   return false;
 }

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -16,29 +21,58 @@ namespace kestrova::qt {
 // Where the message is not listed (xfwm4), and off X, the request is the plain raise; xfwm4
 // follows that with the keyboard focus, for a window that accepts it (MonitorWindow does not).
 // _NET_SUPPORTED is read at the first request and again after a window manager replaces the
-// running one, so each request is one message with no round trip.
+// running one.
+//
+// When is asked: where the window manager lists _NET_CLIENT_LIST_STACKING, only when that list
+// shows another managed window above this one, at once on the change of the list, and at most
+// once every kRequestSpacing. Each request to a window manager that is already done makes it
+// restack and tell everybody about it, so nothing is asked while nothing covers the window.
+// Override-redirect windows are not in the list and change nothing. Where the list is not
+// kept, and off X, the request goes out on every tick of the window's keep-on-top timer; where
+// it is kept, that timer rests once the first tick has read the list, and runs again when
+// another window manager takes over.
 class OnTopRequest : public QAbstractNativeEventFilter {
  public:
-  explicit OnTopRequest(QWidget& window);
+  // `tick` is the window's keep-on-top timer, whose ticks call OnTick.
+  OnTopRequest(QWidget& window, QTimer& tick);
   ~OnTopRequest() override;
   OnTopRequest(const OnTopRequest&) = delete;
   OnTopRequest& operator=(const OnTopRequest&) = delete;
 
-  void Send();
+  void OnTick();
+  // After a failure: nothing is asked again, and the tick stays stopped.
+  void Stop();
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
   enum class Request { NotKnown, Restack, Raise };
 
-  Request ChooseRequest();
+  void ChooseRequest();
+  void Send();
   void SendRestack();
+  // Where the stacking list is kept: reads it when it has changed, and asks when it shows the
+  // window covered, now or once kRequestSpacing has passed since the last request.
+  void FollowStacking();
+  // Reads the list; false when it holds what it held at the last reading.
+  bool ReadStacking();
+  bool Covered() const;
 
   struct X;
 
   QWidget& window_;
+  QTimer& tick_;
   std::unique_ptr<X> x_;  // null off X
   Request request_ = Request::NotKnown;
+  bool stopped_ = false;
+  bool stackingKept_ = false;
+  bool stackingChanged_ = true;  // since the last reading
+  bool coverToAnswer_ = false;   // the last reading shows a cover that no request has answered
+  // _NET_CLIENT_LIST_STACKING as last read, bottom to top (empty while it does not exist), or
+  // nothing before the first reading.
+  std::optional<std::vector<std::uint32_t>> stacking_;
+  QElapsedTimer sinceRequest_;  // invalid before the first request
+  QTimer followTimer_;          // single shot: the next FollowStacking
 };
 
 }  // namespace kestrova::qt
