@@ -39,11 +39,13 @@ start_desktop() { start_x_display "$e2e_work" e2e_pids; }
 
 # The prefix's server and services start here and stay up until exit: started later by a test's
 # first Wine program, the services would hold that program's output open after it ended. The
-# window's facts are read then, when a check names the program that prints them.
+# pair table and the window's facts are read then, when a check names the programs that print
+# them.
 start_wine() {
   mkdir -p "$WINEPREFIX"
   wineserver -p
   wineboot -i >"$e2e_work/wineboot.log" 2>&1
+  [ -z "${KESTROVA_PAIR_TABLE:-}" ] || load_pair_table
   [ -z "${KESTROVA_WINDOW_FACTS:-}" ] || load_window_facts
 }
 
