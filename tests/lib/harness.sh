@@ -21,7 +21,8 @@ ms_since() { echo $(($(now_ms) - $1)); }
 
 # load_pair_table: the pair table as pair_table prints it, in its order, as kPairNames
 # ("EUR/USD" ...) and kStatusFiles ("StatusEURUSD.csv" ...). write_status loads it when it
-# must; a script that writes the files only in subshells loads it first.
+# must; a script that writes the files only in subshells loads it first. Under Wine it is
+# loaded by start_wine, and no status file is written before.
 load_pair_table() {
   : "${KESTROVA_PAIR_TABLE:?KESTROVA_PAIR_TABLE must name the built pair_table program}"
   local table name file
