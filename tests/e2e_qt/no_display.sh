@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Without a display to open, the program says so on standard error and ends with status 1,
-# rather than Qt's abort.
+# Without an X display to open, the program says so on standard error and ends with status 1,
+# rather than Qt's abort; in a Wayland session too, whose window cannot keep itself on top.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=../lib/harness.sh
 source "$(dirname "$0")/../lib/harness.sh"
@@ -12,15 +12,23 @@ trap 'rm -rf "$session_dir"' EXIT
 unused=4242
 while [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
 
-# Each case: DISPLAY ("-" for unset), then what the program says.
+readonly kNoDisplay='kestrova: cannot open the display: DISPLAY is not set'
+readonly kNeedsX="$kNoDisplay; the window needs X11, which a Wayland session offers through XWayland"
+# Each case: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM ("-" for unset), then what the program
+# says. (No Wayland compositor answers at WAYLAND_DISPLAY: the program never asks one.)
 cases=(
-  "-|kestrova: cannot open the display: DISPLAY is not set"
-  ":$unused|kestrova: cannot open the display :$unused"
+  "-|-|-|$kNoDisplay"
+  ":$unused|-|-|kestrova: cannot open the display :$unused"
+  "-|wayland-$unused|-|$kNeedsX"
+  "-|wayland-$unused|wayland|$kNeedsX"
 )
 for case in "${cases[@]}"; do
-  IFS='|' read -r display expected <<<"$case"
+  IFS='|' read -r display wayland platform expected <<<"$case"
   environment=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u DISPLAY)
   [ "$display" = - ] || environment+=("DISPLAY=$display")
+  [ "$wayland" = - ] || environment+=("WAYLAND_DISPLAY=$wayland")
+  [ "$platform" = - ] || environment+=("QT_QPA_PLATFORM=$platform")
+  display+=" WAYLAND_DISPLAY $wayland QT_QPA_PLATFORM $platform"
   status=0
   out="$session_dir/out" err="$session_dir/err"
   HOME="$session_dir" "${environment[@]}" "$KESTROVA_BIN" >"$out" 2>"$err" || status=$?

@@ -41,10 +41,11 @@ install_program() {
   [ "$path_text" = none ] || printf '%s\r\n' "$path_text" >"$app_dir/Path.txt"
 }
 
-# Starts the installed copy; sets kestrova_pid and kestrova_started.
+# start_program [ARGUMENT...]: starts the installed copy; sets kestrova_pid and kestrova_started.
+# shellcheck disable=SC2120 # most scripts give no argument
 start_program() {
   kestrova_started=$(now_ms)
-  "$app_dir/kestrova" >"$session_dir/kestrova.log" 2>&1 &
+  "$app_dir/kestrova" "$@" >"$session_dir/kestrova.log" 2>&1 &
   kestrova_pid=$!
   started_pids+=("$kestrova_pid")
 }
@@ -59,6 +60,7 @@ start_idle_monitor() {
   start_x_session "$@"
   write_every_status ''
   install_program "$status_dir/"
+  # shellcheck disable=SC2119 # no argument
   start_program
   monitor=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"
 }

@@ -16,5 +16,6 @@ int main(int argc, char* argv[]) {
     std::cerr << "usage: short_poll_monitor MILLISECONDS\n";
     return EXIT_FAILURE;
   }
-  return kestrova::qt::RunMonitorProgram(argc, argv, std::chrono::milliseconds(pollMs));
+  // The interval is this program's argument, not the monitor's FOLDER.
+  return kestrova::qt::RunMonitorProgram(1, argv, std::chrono::milliseconds(pollMs));
 }

@@ -48,6 +48,7 @@ case $platform in
       "$(dpkg-deb -f "$work"/DEB/kestrova_*.deb Version)" "^$v$"
     check "kestrova-check --version" holds \
       "$("$build/app/kestrova-check" --version)" "^kestrova-check $v$"
+    check "kestrova --version" holds "$("$build/app/kestrova" --version)" "^kestrova $v$"
     ;;
   win32)
     monitor=$(resources "$build/app/kestrova.exe")

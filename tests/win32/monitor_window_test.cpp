@@ -4,6 +4,7 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 #include <oleacc.h>
+#include <servprov.h>
 
 #include <gtest/gtest.h>
 
@@ -127,11 +128,14 @@ class MonitorWindowTest : public ::testing::Test {
     return ::GetDlgItem(window_.Window(), kFirstControlId + static_cast<int>(kProfitLabelRow));
   }
 
-  // The lights as the window paints them, read back from a bitmap.
-  COLORREF LightCentre(const LightRow& light) const {
+  // The lights as the window paints them, read back from a bitmap: on the light's centre
+  // column, halfway between the top of the light and the top of its letter, where the fill
+  // shows clear of both the letter and the outline.
+  COLORREF LightFill(const LightRow& light) const {
     const PrintedClient printed(window_.Window());
     const PixelRect square = ToPixels(light.square, dpi_);
-    return printed.Pixel((square.left + square.right) / 2, (square.top + square.bottom) / 2);
+    const PixelRect letter = ToPixels(light.letterBox, dpi_);
+    return printed.Pixel((square.left + square.right) / 2, (square.top + letter.top) / 2);
   }
 
   MonitorWindow window_{::GetModuleHandleW(nullptr), 0};
@@ -152,7 +156,7 @@ TEST_F(MonitorWindowTest, CreatedHiddenWithItsCaptionAndClientSize) {
 
 TEST_F(MonitorWindowTest, EachLightTakesItsOwnColour) {
   for (const LightRow& light : LightRows()) {
-    EXPECT_EQ(LightCentre(light), kLightYellow) << PairName(light.pair) << " " << light.index;
+    EXPECT_EQ(LightFill(light), kLightYellow) << PairName(light.pair) << " " << light.index;
   }
   // A colour of its own for every light, so that a light set in another's place shows.
   const auto colourOf = [](const LightRow& light) {
@@ -163,7 +167,7 @@ TEST_F(MonitorWindowTest, EachLightTakesItsOwnColour) {
     window_.SetLightColour(light.pair, light.index, colourOf(light));
   }
   for (const LightRow& light : LightRows()) {
-    EXPECT_EQ(LightCentre(light), colourOf(light)) << PairName(light.pair) << " " << light.index;
+    EXPECT_EQ(LightFill(light), colourOf(light)) << PairName(light.pair) << " " << light.index;
   }
 }
 
@@ -429,11 +433,18 @@ TEST_F(MonitorWindowTest, ScreensChangedBringsBackOnlyAWindowNobodyCanReach) {
   }
 }
 
-// The tooltip of the window: owned by it, of the common controls' tooltip class.
+// The tooltip of the window: of the common controls' tooltip class, made by this thread, with
+// its tools in the window.
 HWND TooltipOf(HWND window) {
   for (HWND found = ::FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); found != nullptr;
        found = ::FindWindowExW(nullptr, found, TOOLTIPS_CLASSW, nullptr)) {
-    if (::GetWindow(found, GW_OWNER) == window) return found;
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    if (::GetWindowThreadProcessId(found, nullptr) == ::GetCurrentThreadId() &&
+        ::SendMessageW(found, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool)) &&
+        tool.hwnd == window) {
+      return found;
+    }
   }
   return nullptr;
 }
@@ -663,6 +674,91 @@ TEST_F(MonitorWindowTest, EachLightIsNamedAndDescribedForAssistiveTechnology) {
     }
     EXPECT_NE(std::find(ages.begin(), ages.end(), read[row].description), ages.end())
         << PairName(light.pair) << " " << letter << ": " << Utf8FromWide(read[row].description);
+  }
+  ::CoUninitialize();
+}
+
+// The light's object, late-bound: `property` of the object itself through IDispatch::Invoke.
+std::wstring ReadLateBound(IDispatch& object, const wchar_t* property) {
+  LPOLESTR name = const_cast<LPOLESTR>(property);
+  DISPID member = DISPID_UNKNOWN;
+  if (FAILED(object.GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &member))) {
+    return L"(no such name)";
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  DISPPARAMS arguments{&self, nullptr, 1, 0};
+  VARIANT result{};
+  const HRESULT invoked = object.Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                                        &arguments, &result, nullptr, nullptr);
+  if (FAILED(invoked)) return L"(Invoke failed)";
+  std::wstring text = result.vt == VT_BSTR && result.bstrVal != nullptr
+                          ? std::wstring(result.bstrVal, ::SysStringLen(result.bstrVal))
+                          : std::wstring();
+  ::VariantClear(&result);
+  return text;
+}
+
+// Each light's accessible object keeps COM's rules: one identity for every interface it
+// answers, no answer for an interface it does not implement, its window through IOleWindow,
+// and late-bound callers read the same name and description as early-bound ones.
+TEST_F(MonitorWindowTest, EachLightsAccessibleObjectKeepsComRules) {
+  ASSERT_TRUE(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  window_.SetWriteTime(PairCode::EUR, std::chrono::system_clock::now() - std::chrono::hours(2));
+  std::vector<HWND> lights;
+  ::EnumChildWindows(window_.Window(), &AddLightControl, reinterpret_cast<LPARAM>(&lights));
+  ASSERT_EQ(lights.size(), LightRows().size());
+  const struct {
+    const IID* id;
+    const char* name;
+    bool answered;
+  } interfaces[] = {
+      {&IID_IUnknown, "IUnknown", true},
+      {&IID_IDispatch, "IDispatch", true},
+      {&IID_IAccessible, "IAccessible", true},
+      {&IID_IOleWindow, "IOleWindow", true},
+      {&IID_IEnumVARIANT, "IEnumVARIANT", false},
+      {&IID_IServiceProvider, "IServiceProvider", false},
+  };
+  for (const HWND light : lights) {
+    IAccessible* accessible = nullptr;
+    ASSERT_TRUE(SUCCEEDED(::AccessibleObjectFromWindow(light, static_cast<DWORD>(OBJID_CLIENT),
+                                                       IID_IAccessible,
+                                                       reinterpret_cast<void**>(&accessible))));
+    IUnknown* identity = nullptr;
+    ASSERT_EQ(accessible->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity)), S_OK);
+    for (const auto& asked : interfaces) {
+      IUnknown* answer = nullptr;
+      const HRESULT result =
+          accessible->QueryInterface(*asked.id, reinterpret_cast<void**>(&answer));
+      if (!asked.answered) {
+        EXPECT_EQ(result, E_NOINTERFACE) << asked.name;
+        EXPECT_EQ(answer, nullptr) << asked.name;
+        if (answer != nullptr) answer->Release();
+        continue;
+      }
+      ASSERT_EQ(result, S_OK) << asked.name;
+      IUnknown* answerIdentity = nullptr;
+      ASSERT_EQ(answer->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&answerIdentity)),
+                S_OK);
+      EXPECT_EQ(answerIdentity, identity) << asked.name;
+      answerIdentity->Release();
+      answer->Release();
+    }
+    IOleWindow* oleWindow = nullptr;
+    ASSERT_EQ(accessible->QueryInterface(IID_IOleWindow, reinterpret_cast<void**>(&oleWindow)),
+              S_OK);
+    HWND found = nullptr;
+    EXPECT_EQ(oleWindow->GetWindow(&found), S_OK);
+    EXPECT_EQ(found, light);
+    oleWindow->Release();
+
+    const Accessible early = ReadAccessible(light);
+    EXPECT_EQ(ReadLateBound(*accessible, L"accName"), early.name);
+    EXPECT_EQ(ReadLateBound(*accessible, L"accDescription"), early.description);
+    identity->Release();
+    accessible->Release();
   }
   ::CoUninitialize();
 }

@@ -14,6 +14,7 @@
 #include "testing/fake_platform.h"
 #include "testing/pair_records.h"
 #include "window/qt/message_box_failure_handler.h"
+#include "window/qt/monitor_program.h"
 #include "window_probe.h"
 
 namespace kestrova::qt {

@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "window/qt/line_breaker.h"
+#include "window/qt/monitor_program.h"
 #include "window/qt/monitor_window.h"
 
 namespace kestrova::qt {
@@ -24,10 +25,6 @@ void MessageBoxFailureHandler::EndProgram(const std::string& message) {
 
   // Before the event loop runs this does nothing; the caller of start-up checks HasEnded().
   QCoreApplication::exit(EXIT_FAILURE);
-}
-
-void TellTerminal(const std::string& message) {
-  std::cerr << "kestrova: " << message << std::endl;
 }
 
 namespace {
@@ -67,16 +64,6 @@ void ShowFailureMessage(const std::string& message, QWidget* owner) {
   const QRect screenArea = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
   box.setText(LinesForBox(box, QString::fromStdString(FailureText(message)), screenArea));
   box.exec();
-}
-
-int RunReportingFaults(const std::function<int()>& program) {
-  try {
-    return program();
-  } catch (const std::exception& fault) {
-    // Whatever window there was is gone with the stack: the message has no owner.
-    ShowFailureMessage(fault.what(), nullptr);
-    return EXIT_FAILURE;
-  }
 }
 
 }  // namespace kestrova::qt

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/monitor_view.h"
@@ -28,20 +27,11 @@ class MessageBoxFailureHandler : public FailureHandler {
   bool ended_ = false;
 };
 
-// Writes "kestrova: `message`" to standard error, for a terminal that started the program.
-void TellTerminal(const std::string& message);
-
 // The failure message: FailureText(`message`) under kFailureCaption (window/failure_text.h),
 // above all windows, owned by `owner` when there is one, and `message` on standard error
 // (TellTerminal). The box shows the whole text, in lines that fit its screen (a path too long
 // for one line is broken after a separator), unless the text is taller than the screen: then
 // its first and last lines. Returns once the box is dismissed.
 void ShowFailureMessage(const std::string& message, QWidget* owner);
-
-// Runs `program`, the monitor's start-up and event loop, and returns its exit status. A fault
-// that escapes it, such as frmMain's when Qt offers no "Windows" widget style, ends the program
-// as a failure does: its message as the failure message, then EXIT_FAILURE. Needs the
-// QApplication.
-int RunReportingFaults(const std::function<int()>& program);
 
 }  // namespace kestrova::qt

@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <exception>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/monitor_cycle.h"
-#include "core/platform.h"
+#include "core/platform_with_folder.h"
+#include "window/monitor_command_line.h"
 #include "window/qt/message_box_failure_handler.h"
 #include "window/qt/monitor_window.h"
 #include "window/qt/window_system.h"
@@ -15,8 +19,9 @@
 namespace kestrova::qt {
 namespace {
 
-int RunMonitor(QApplication& application, std::chrono::milliseconds pollInterval) {
-  const std::unique_ptr<Platform> platform = MakeSystemPlatform();
+int RunMonitor(QApplication& application, const std::optional<EncodedText>& folder,
+               std::chrono::milliseconds pollInterval) {
+  const std::unique_ptr<Platform> platform = MakeSystemPlatform(folder);
   MonitorWindow frmMain(pollInterval);
   MessageBoxFailureHandler failureHandler(frmMain);
   MonitorCycle cycle(*platform, frmMain, failureHandler);
@@ -26,17 +31,71 @@ int RunMonitor(QApplication& application, std::chrono::milliseconds pollInterval
   return application.exec();
 }
 
+// Qt ends the program itself, with EXIT_FAILURE, when the connection to the X server breaks;
+// the monitor's own line is added as it ends. Armed while the QApplication lives.
+bool watchingDisplay = false;
+void TellDisplayLoss() {
+  if (!watchingDisplay) return;
+  if (const std::optional<std::string> loss = DisplayLoss()) TellTerminal(*loss);
+}
+class DisplayLossWatch {
+ public:
+  DisplayLossWatch() {
+    static const bool registered = std::atexit(TellDisplayLoss) == 0;
+    watchingDisplay = registered;
+  }
+  ~DisplayLossWatch() { watchingDisplay = false; }
+  DisplayLossWatch(const DisplayLossWatch&) = delete;
+  DisplayLossWatch& operator=(const DisplayLossWatch&) = delete;
+};
+
+// The answer to --help or --version, on standard output; returns the exit status.
+int Print(const std::string& answer) {
+  std::cout << answer;
+  return std::cout.flush() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 }  // namespace
 
-int RunMonitorProgram(int& argc, char** argv, std::chrono::milliseconds pollInterval) {
+int RunMonitorProgram(int argc, char** argv, std::chrono::milliseconds pollInterval) {
+  const MonitorCommand command = ReadMonitorCommandLine(
+      std::vector<std::string>(argv + 1, argv + argc), TextEncoding::Narrow, false);
+  if (command.answer && command.exitStatus == EXIT_SUCCESS) return Print(*command.answer);
+
+  // What is wrong with the command line, else the monitor's failure, ends the program.
+  const int failureStatus = command.answer ? command.exitStatus : EXIT_FAILURE;
   ChooseWindowSystem();
   if (const std::optional<std::string> problem = DisplayProblem()) {
-    TellTerminal(*problem);
+    TellTerminal(command.answer.value_or(*problem));
+    return failureStatus;
+  }
+  StayOffLaunchedSessionBuses();
+  // Qt sees only the program's name: the arguments are the monitor's, never Qt's options.
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  if (command.answer) {
+    // Started from a menu or a desktop entry, the program has no terminal to read.
+    ShowFailureMessage(*command.answer, nullptr);
+    return failureStatus;
+  }
+  const DisplayLossWatch displayLossWatch;
+  return RunReportingFaults([&application, &command, pollInterval] {
+    return RunMonitor(application, command.folder, pollInterval);
+  });
+}
+
+void TellTerminal(const std::string& message) {
+  std::cerr << "kestrova: " << message << std::endl;
+}
+
+int RunReportingFaults(const std::function<int()>& program) {
+  try {
+    return program();
+  } catch (const std::exception& fault) {
+    // Whatever window there was is gone with the stack: the message has no owner.
+    ShowFailureMessage(fault.what(), nullptr);
     return EXIT_FAILURE;
   }
-  QApplication application(argc, argv);
-  return RunReportingFaults(
-      [&application, pollInterval] { return RunMonitor(application, pollInterval); });
 }
 
 }  // namespace kestrova::qt

@@ -1,14 +1,28 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <string>
 
 namespace kestrova::qt {
 
-// The monitor program, from its command line to its exit status: frmMain joined to the monitor
-// cycle on the system's platform, polling every `pollInterval`, shown after start-up, until
-// the event loop ends. A failure, or a fault before the event loop, ends it with the failure
-// message and EXIT_FAILURE; a display that cannot be opened, with a line on standard error
-// and EXIT_FAILURE.
-int RunMonitorProgram(int& argc, char** argv, std::chrono::milliseconds pollInterval);
+// The monitor program, from its command line to its exit status. `kestrova --help` and
+// `--version` print on standard output, with no display needed. A wrong command line is told
+// as a failure is (on standard error alone without a display), with kWrongCommandLineStatus.
+// Otherwise frmMain joined to the monitor cycle on the system's platform (with
+// Path.txt read from the FOLDER given), polling every `pollInterval`, shown after start-up,
+// until the event loop ends. A failure, or a fault before the event loop, ends it with the
+// failure message and EXIT_FAILURE; a display that cannot be opened, or that is lost, with a
+// line on standard error and EXIT_FAILURE.
+int RunMonitorProgram(int argc, char** argv, std::chrono::milliseconds pollInterval);
+
+// Writes "kestrova: `message`" to standard error, for a terminal that started the program.
+void TellTerminal(const std::string& message);
+
+// Runs `program`, the monitor's start-up and event loop, and returns its exit status. A fault
+// that escapes it, such as frmMain's when Qt offers no "Windows" widget style, ends the program
+// as a failure does: its message as the failure message, then EXIT_FAILURE. Needs the
+// QApplication.
+int RunReportingFaults(const std::function<int()>& program);
 
 }  // namespace kestrova::qt

@@ -5,13 +5,26 @@
 
 namespace kestrova::qt {
 
-// Wayland lets no client keep itself above other windows, so where an X display is there
-// (X11, or XWayland in a Wayland session) the window runs on it. Call before QApplication.
+// Wayland lets no client keep itself above other windows, so the window runs on X: on X11, or
+// on XWayland in a Wayland session. Only a platform chosen on purpose other than Wayland
+// (offscreen) stays. Call before QApplication.
 void ChooseWindowSystem();
 
 // Why the window cannot be shown, such as "cannot open the display :5", when the window system
 // chosen is X and its display cannot be opened; nothing otherwise. Call after
 // ChooseWindowSystem, before QApplication (which would abort).
 std::optional<std::string> DisplayProblem();
+
+// Keeps the D-Bus library from starting a session bus of its own, which would outlive the
+// monitor: without DBUS_SESSION_BUS_ADDRESS it would look for the login session's bus
+// ($XDG_RUNTIME_DIR/bus) and, failing that, launch one for the X display. Where there is no
+// session bus, Qt still finds an accessibility bus through the display's AT_SPI_BUS property.
+// Call before QApplication.
+void StayOffLaunchedSessionBuses();
+
+// Why the window's display is gone, such as "lost the display :5 (its X server ended or closed
+// the connection)", once the connection to it has broken; nothing while it holds, or where the
+// window is not on X. Needs the QApplication.
+std::optional<std::string> DisplayLoss();
 
 }  // namespace kestrova::qt

@@ -22,10 +22,6 @@ constexpr std::array<ControlRow, kControlCount> MakeControlRows() {
   for (const layout::PairGroupRow& group : layout::kPairGroups) {
     rows[next++] = {ControlKind::GroupBox, group.name, PairName(group.pair), group.box,
                     layout::Alignment::Left};
-    for (const layout::LabelRow& letter : group.letters) {
-      rows[next++] = {ControlKind::Label, letter.name, letter.text, Within(group.box, letter.box),
-                      letter.alignment};
-    }
   }
   return rows;
 }
@@ -36,8 +32,11 @@ constexpr std::array<LightRow, kLightCount> MakeLightRows() {
   for (const layout::PairGroupRow& group : layout::kPairGroups) {
     for (std::size_t index = 0; index < group.lights.size(); ++index) {
       const layout::LightBox& light = group.lights[index];
-      rows[next++] = {group.pair, static_cast<int>(index), light.shape,
-                      CentredSquare(Within(group.box, light.box))};
+      const layout::LabelRow& letter = group.letters[index];
+      rows[next++] = {group.pair,      static_cast<int>(index),
+                      light.shape,     CentredSquare(Within(group.box, light.box)),
+                      letter.text,     Within(group.box, letter.box),
+                      letter.alignment};
     }
   }
   return rows;
@@ -47,6 +46,12 @@ constexpr std::array<ControlRow, kControlCount> kControlRows = MakeControlRows()
 constexpr std::array<LightRow, kLightCount> kLightRows = MakeLightRows();
 
 static_assert(kControlRows[kProfitLabelRow].name == layout::kProfitLabel.name);
+static_assert([] {
+  for (const layout::PairGroupRow& group : layout::kPairGroups) {
+    if (kControlRows[GroupBoxRow(group.pair)].name != group.name) return false;
+  }
+  return true;
+}());
 
 }  // namespace
 

@@ -25,22 +25,29 @@ struct ControlRow {
   layout::Alignment alignment;
 };
 
+// A light and the letter painted over it, both painted by the main window.
 struct LightRow {
   PairCode pair;
   int index;
   layout::LightShape shape;
   layout::TwipRect square;  // the light itself: centred in its box, as wide as its smaller side
+  std::string_view letter;
+  layout::TwipRect letterBox;
+  layout::Alignment letterAlignment;
 };
 
-// The profit label, then for each pair its group box and its letters.
-inline constexpr std::size_t kControlCount = 1 + layout::kPairGroups.size() * (1 + kLightsPerPair);
+// The profit label, then each pair's group box.
+inline constexpr std::size_t kControlCount = 1 + layout::kPairGroups.size();
 inline constexpr std::size_t kLightCount = layout::kPairGroups.size() * kLightsPerPair;
 
 const std::array<ControlRow, kControlCount>& ControlRows();
 const std::array<LightRow, kLightCount>& LightRows();
 
-// The row of the profit label, lblProfit.
+// The row of the profit label, lblProfit, and of a pair's group box.
 inline constexpr std::size_t kProfitLabelRow = 0;
+constexpr std::size_t GroupBoxRow(PairCode pair) {
+  return 1 + PairIndex(pair);
+}
 
 // Control identifiers are the rows of the control table, counted from here.
 inline constexpr int kFirstControlId = 100;

@@ -9,12 +9,14 @@
 namespace kestrova::win32 {
 namespace {
 
-// The system's accessible object with a description of its own; everything else is the
-// system object's.
-class DescribedAccessible final : public IAccessible {
+// The system's accessible object with a description of its own. One COM object: it answers
+// for the interfaces it implements, IAccessible (with IDispatch) and IOleWindow, and for no
+// other; its IAccessible methods are the system object's but for the description, and late-bound
+// callers reach the same methods through IDispatch, by the Accessibility type library.
+class DescribedAccessible final : public IAccessible, public IOleWindow {
  public:
-  DescribedAccessible(IAccessible* system, std::function<std::wstring()> describe)
-      : system_(system), describe_(std::move(describe)) {}
+  DescribedAccessible(HWND control, IAccessible* system, std::function<std::wstring()> describe)
+      : control_(control), system_(system), describe_(std::move(describe)) {}
   DescribedAccessible(const DescribedAccessible&) = delete;
   DescribedAccessible& operator=(const DescribedAccessible&) = delete;
 
@@ -22,16 +24,56 @@ class DescribedAccessible final : public IAccessible {
     if (object == nullptr) return E_POINTER;
     if (id == IID_IUnknown || id == IID_IDispatch || id == IID_IAccessible) {
       *object = static_cast<IAccessible*>(this);
-      AddRef();
-      return S_OK;
+    } else if (id == IID_IOleWindow) {
+      *object = static_cast<IOleWindow*>(this);
+    } else {
+      *object = nullptr;
+      return E_NOINTERFACE;
     }
-    return system_->QueryInterface(id, object);  // such as IOleWindow and IEnumVARIANT
+    AddRef();
+    return S_OK;
   }
   ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
   ULONG STDMETHODCALLTYPE Release() override {
     const ULONG left = --references_;
     if (left == 0) delete this;
     return left;
+  }
+
+  HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override {
+    if (window == nullptr) return E_POINTER;
+    *window = control_;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    if (count == nullptr) return E_POINTER;
+    *count = TypeInfo() != nullptr ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
+    if (info == nullptr) return E_POINTER;
+    *info = nullptr;
+    if (index != 0) return DISP_E_BADINDEX;
+    if (TypeInfo() == nullptr) return E_NOTIMPL;
+    *info = typeInfo_;
+    typeInfo_->AddRef();
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID,
+                                          DISPID* ids) override {
+    if (id != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+    if (TypeInfo() == nullptr) return E_NOTIMPL;
+    return ::DispGetIDsOfNames(typeInfo_, names, count, ids);
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID id, LCID, WORD flags,
+                                   DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
+                                   UINT* argumentError) override {
+    if (id != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+    if (TypeInfo() == nullptr) return E_NOTIMPL;
+    return ::DispInvoke(static_cast<IAccessible*>(this), typeInfo_, member, flags, parameters,
+                        result, exception, argumentError);
   }
 
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
@@ -50,21 +92,6 @@ class DescribedAccessible final : public IAccessible {
   }
 
   // The system object's.
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    return system_->GetTypeInfoCount(count);
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
-    return system_->GetTypeInfo(index, locale, info);
-  }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale,
-                                          DISPID* ids) override {
-    return system_->GetIDsOfNames(id, names, count, locale, ids);
-  }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID id, LCID locale, WORD flags,
-                                   DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
-                                   UINT* argumentError) override {
-    return system_->Invoke(member, id, locale, flags, parameters, result, exception, argumentError);
-  }
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
     return system_->get_accParent(parent);
   }
@@ -128,10 +155,27 @@ class DescribedAccessible final : public IAccessible {
   }
 
  private:
-  ~DescribedAccessible() { system_->Release(); }
+  ~DescribedAccessible() {
+    system_->Release();
+    if (typeInfo_ != nullptr) typeInfo_->Release();
+  }
+
+  // IAccessible's type information, from the registered Accessibility type library; nullptr
+  // where it cannot be loaded.
+  ITypeInfo* TypeInfo() {
+    if (typeInfo_ != nullptr) return typeInfo_;
+    ITypeLib* library = nullptr;
+    if (SUCCEEDED(::LoadRegTypeLib(LIBID_Accessibility, 1, 1, LOCALE_NEUTRAL, &library))) {
+      library->GetTypeInfoOfGuid(IID_IAccessible, &typeInfo_);
+      library->Release();
+    }
+    return typeInfo_;
+  }
 
   std::atomic<ULONG> references_{1};
+  HWND control_;
   IAccessible* system_;
+  ITypeInfo* typeInfo_ = nullptr;
   std::function<std::wstring()> describe_;
 };
 
@@ -145,8 +189,9 @@ LRESULT LightAccessibleObject(HWND control, WPARAM wParam, LPARAM objectId,
                                          reinterpret_cast<void**>(&system)))) {
     return 0;
   }
-  auto* described = new DescribedAccessible(system, std::move(describe));
-  const LRESULT result = ::LresultFromObject(IID_IAccessible, wParam, described);
+  auto* described = new DescribedAccessible(control, system, std::move(describe));
+  const LRESULT result =
+      ::LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(described));
   described->Release();  // the result holds its own reference
   return FAILED(result) ? 0 : result;
 }

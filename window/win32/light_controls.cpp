@@ -1,7 +1,6 @@
 #include "window/win32/light_controls.h"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include "core/win32_text.h"
@@ -18,8 +17,7 @@ namespace {
 constexpr int kFirstLightId = 200;
 
 std::wstring LightText(const LightRow& light, LightColour colour) {
-  const std::string_view letter = layout::PairGroup(light.pair).letters[light.index].text;
-  return WideFromUtf8(layout::LightName(PairName(light.pair), letter, colour));
+  return WideFromUtf8(layout::LightName(PairName(light.pair), light.letter, colour));
 }
 
 const LightControls* ControlsOf(HWND light) {
@@ -28,15 +26,16 @@ const LightControls* ControlsOf(HWND light) {
 
 }  // namespace
 
-void LightControls::Create(HWND parent, HINSTANCE instance,
+void LightControls::Create(const std::array<HWND, kPairs.size()>& groupBoxes, HINSTANCE instance,
                            const std::array<LightColour, kLightCount>& colours, Describe describe) {
   describe_ = std::move(describe);
-  // Owner-drawn, and drawing nothing; without SS_NOTIFY the mouse passes through them to the
-  // parent and its tooltips.
+  // Owner-drawn, and drawing nothing; without SS_NOTIFY the mouse passes through them and their
+  // group box to the main window and its tooltips.
   const auto& rows = LightRows();
   for (std::size_t row = 0; row < rows.size(); ++row) {
     const HWND light = CreateChild(L"STATIC", LightText(rows[row], colours[row]), SS_OWNERDRAW,
-                                   parent, kFirstLightId + static_cast<int>(row), instance);
+                                   groupBoxes[PairIndex(rows[row].pair)],
+                                   kFirstLightId + static_cast<int>(row), instance);
     ::SetWindowLongPtrW(light, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     staticProcedure_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
         light, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LightControls::Procedure)));
@@ -47,8 +46,11 @@ void LightControls::Create(HWND parent, HINSTANCE instance,
 void LightControls::Place(int dpi) {
   const auto& rows = LightRows();
   for (std::size_t row = 0; row < rows.size(); ++row) {
+    // In the group box's coordinates.
     const PixelRect placed = ToPixels(rows[row].square, dpi);
-    ::MoveWindow(controls_[row], placed.left, placed.top, placed.Width(), placed.Height(), FALSE);
+    const PixelRect group = ToPixels(ControlRows()[GroupBoxRow(rows[row].pair)].box, dpi);
+    ::MoveWindow(controls_[row], placed.left - group.left, placed.top - group.top, placed.Width(),
+                 placed.Height(), FALSE);
   }
 }
 

@@ -13,10 +13,11 @@
 
 namespace kestrova::win32 {
 
-// The lights' controls, one a row of LightRows(): each lies over the light that its parent
-// paints and paints nothing itself, so that the letters lie over the lights. For assistive
-// technology each is named as "EUR/USD V5: red" and described by `describe(pair)`, worked out
-// each time it is read.
+// The lights' controls, one a row of LightRows(): each lies over the light and its letter that
+// the main window paints, and paints nothing itself. Each is a child of its pair's group box, so
+// that pointing at a light or its letter finds the light, and the lights read after their
+// group. For assistive technology each is named as "EUR/USD V5: red" and described by
+// `describe(pair)`, worked out each time it is read.
 class LightControls {
  public:
   using Describe = std::function<std::wstring(PairCode pair)>;
@@ -25,10 +26,11 @@ class LightControls {
   LightControls(const LightControls&) = delete;
   LightControls& operator=(const LightControls&) = delete;
 
-  // Creates the controls in `parent`, named for `colours`. Throws if the window system refuses.
-  void Create(HWND parent, HINSTANCE instance, const std::array<LightColour, kLightCount>& colours,
-              Describe describe);
-  // Places each control over its light at `dpi`.
+  // Creates the controls in their pairs' `groupBoxes` (by the pair's index), named for
+  // `colours`. Throws if the window system refuses.
+  void Create(const std::array<HWND, kPairs.size()>& groupBoxes, HINSTANCE instance,
+              const std::array<LightColour, kLightCount>& colours, Describe describe);
+  // Places each control over its light at `dpi`, the group boxes placed there too.
   void Place(int dpi);
   // Names the light of `row` for `colour`, and tells assistive technology of the new name.
   void Rename(std::size_t row, LightColour colour);

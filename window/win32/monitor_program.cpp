@@ -2,12 +2,17 @@
 
 #include <objbase.h>
 
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/monitor_cycle.h"
-#include "core/platform.h"
+#include "core/platform_with_folder.h"
+#include "core/win32_text.h"
+#include "window/failure_text.h"
+#include "window/monitor_command_line.h"
 #include "window/win32/message_box_failure_handler.h"
 #include "window/win32/monitor_window.h"
 
@@ -29,12 +34,32 @@ class ComApartment {
   bool initialized_;
 };
 
+// The arguments after the program's name, as the C runtime split the command line, in UTF-8.
+std::vector<std::string> CommandLineArguments() {
+  std::vector<std::string> arguments;
+  for (int index = 1; index < __argc; ++index) arguments.push_back(Utf8FromWide(__wargv[index]));
+  return arguments;
+}
+
+// The answer to --help or --version, or what is wrong with the command line, in a message box;
+// returns the exit status.
+int Answer(const MonitorCommand& command) {
+  const UINT icon = command.exitStatus == 0 ? MB_ICONINFORMATION : MB_ICONERROR;
+  ::MessageBoxW(nullptr, WideFromUtf8(*command.answer).c_str(),
+                WideFromUtf8(kFailureCaption).c_str(), MB_OK | icon);
+  return command.exitStatus;
+}
+
 }  // namespace
 
 int RunMonitorProgram(HINSTANCE instance, int showCommand, int iconResourceId) {
+  const MonitorCommand command =
+      ReadMonitorCommandLine(CommandLineArguments(), TextEncoding::Utf8, true);
+  if (command.answer) return Answer(command);
+
   const ComApartment com;
   try {
-    const std::unique_ptr<Platform> platform = MakeSystemPlatform();
+    const std::unique_ptr<Platform> platform = MakeSystemPlatform(command.folder);
     MonitorWindow frmMain(instance, iconResourceId);
     MessageBoxFailureHandler failureHandler(frmMain);
     MonitorCycle cycle(*platform, frmMain, failureHandler);

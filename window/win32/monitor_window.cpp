@@ -24,7 +24,7 @@ namespace {
 constexpr wchar_t kWindowClassName[] = L"Kestrova.frmMain";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 // In the topmost band from the start: Wine makes a window that owns a topmost window (its
-// tooltip) topmost only if it is topmost already.
+// tooltip, while it shows) topmost only if it is topmost already.
 constexpr DWORD kWindowExtendedStyle = WS_EX_TOPMOST;
 
 constexpr UINT_PTR kCheckStatusTimerId = 1;
@@ -33,7 +33,10 @@ constexpr UINT_PTR kRetryTimerId = 3;
 
 constexpr COLORREF kLetterColour = RGB(0, 0, 0);  // the lights' colours are fixed, so is this
 
-static_assert((SWP_NOMOVE | SWP_NOSIZE) == 3);
+// Without SWP_NOACTIVATE each call would also activate the window, taking the keyboard from
+// the program the trader types into.
+constexpr UINT kOnTopFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+static_assert(kOnTopFlags == 0x13);
 
 std::size_t LightRowIndex(PairCode pair, int index) {
   const auto& rows = LightRows();
@@ -108,7 +111,10 @@ void MonitorWindow::Create(int showCommand, Handlers handlers) {
                    CW_USEDEFAULT, frame.width, frame.height);
 
   CreateControls();
-  lights_.Create(Window(), instance_, lightColours_,
+  std::array<HWND, kPairs.size()> groupBoxes{};
+  for (const PairRow& pair : kPairs)
+    groupBoxes[PairIndex(pair.code)] = controls_[GroupBoxRow(pair.code)];
+  lights_.Create(groupBoxes, instance_, lightColours_,
                  [this](PairCode pair) { return tooltips_.WriteTimeText(pair); });
   tooltips_.Create(Window(), instance_);
   const int dpi = WindowDpi(Window());
@@ -148,6 +154,10 @@ void MonitorWindow::ApplyDpi(int dpi) {
       ::SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
   }
+  const auto& lights = LightRows();
+  for (std::size_t row = 0; row < lights.size(); ++row) {
+    letterBoxes_[row] = FitForLine(ToPixels(lights[row].letterBox, dpi), lineHeight);
+  }
   if (font_ != nullptr) ::DeleteObject(font_);
   font_ = font;
   profitLabel_->Place(dpi, profitBox_.Width());
@@ -176,7 +186,7 @@ void MonitorWindow::PlaceOnScreens() {
 }
 
 void MonitorWindow::OnTopTick() {
-  ::SetWindowPos(Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  ::SetWindowPos(Window(), HWND_TOPMOST, 0, 0, 0, 0, kOnTopFlags);
 }
 
 void MonitorWindow::SetLightColour(PairCode pair, int index, LightColour colour) {
@@ -248,23 +258,29 @@ void MonitorWindow::PaintLights(HDC dc) const {
   for (std::size_t row = 0; row < rows.size(); ++row) {
     PaintLight(dc, ToPixels(rows[row].square, dpi_), rows[row].shape, lightColours_[row], dpi_);
   }
+  // The letters over the lights, as transparent labels of the window's font would draw them.
+  const Selection selected(dc, font_);
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, kLetterColour);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const std::wstring letter = WideFromUtf8(rows[row].letter);
+    RECT box{letterBoxes_[row].left, letterBoxes_[row].top, letterBoxes_[row].right,
+             letterBoxes_[row].bottom};
+    const UINT alignment =
+        rows[row].letterAlignment == layout::Alignment::Centre ? DT_CENTER : DT_LEFT;
+    ::DrawTextW(dc, letter.c_str(), static_cast<int>(letter.size()), &box,
+                alignment | DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK);
+  }
 }
 
 LRESULT MonitorWindow::ColourStatic(HDC dc, HWND control) const {
-  const int row = ::GetDlgCtrlID(control) - kFirstControlId;
-  const auto& rows = ControlRows();
-  if (lights_.Holds(control)) {
-    return reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH));
-  }
-  if (row < 0 || row >= static_cast<int>(rows.size()) ||
-      rows[static_cast<std::size_t>(row)].kind != ControlKind::Label) {
+  if (control != controls_[kProfitLabelRow]) {
     return ::DefWindowProcW(Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                             reinterpret_cast<LPARAM>(control));
   }
-  // Labels are transparent: the letters lie over their lights.
+  // The profit label is transparent, over the window's own background.
   ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(
-      dc, row == static_cast<int>(kProfitLabelRow) ? ::GetSysColor(COLOR_BTNTEXT) : kLetterColour);
+  ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
   return reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH));
 }
 
@@ -289,8 +305,15 @@ LRESULT MonitorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         PaintLights(dc);
         return 0;
       }
-      case WM_DRAWITEM:
-        return TRUE;  // the lights' own controls: the window paints the lights beneath them
+      case WM_MOUSEMOVE:
+      case WM_LBUTTONDOWN:
+      case WM_LBUTTONUP:
+      case WM_RBUTTONDOWN:
+      case WM_RBUTTONUP:
+      case WM_MBUTTONDOWN:
+      case WM_MBUTTONUP:
+        tooltips_.Relay(message, wParam, lParam);
+        return ::DefWindowProcW(Window(), message, wParam, lParam);
       case WM_NOTIFY:
         return tooltips_.Notify(*reinterpret_cast<const NMHDR*>(lParam));
       case WM_DISPLAYCHANGE:
@@ -327,6 +350,7 @@ LRESULT MonitorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       }
       case WM_DESTROY:
         StopTimers();
+        tooltips_.Destroy();
         if (quitOnDestroy_) ::PostQuitMessage(exitStatus_);
         return 0;
       default:

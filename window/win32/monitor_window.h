@@ -23,8 +23,9 @@ namespace kestrova::win32 {
 
 // frmMain: the profit line and the two rows of lights with their letters, the three timers
 // (tmrCheckStatus, tmrOnTop and the retry timer), and the keep-on-top request. It carries out
-// the monitor's view. The lights' controls for assistive technology (LightControls) and the
-// pairs' tooltips (PairTooltips) tell the age of each pair's status file.
+// the monitor's view, and paints the lights and their letters itself. The lights' controls for
+// assistive technology (LightControls) and the pairs' tooltips (PairTooltips) tell the age of each
+// pair's status file.
 class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView {
  public:
   struct Handlers {
@@ -92,6 +93,7 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   std::optional<ProfitLabel> profitLabel_;  // over controls_[kProfitLabelRow]
   PixelRect profitBox_{};                   // controls_[kProfitLabelRow] as placed, in pixels
   std::array<LightColour, kLightCount> lightColours_{};
+  std::array<PixelRect, kLightCount> letterBoxes_{};  // each light's letter as placed, in pixels
   PairTooltips tooltips_;
   LightControls lights_;
   int exitStatus_ = 0;

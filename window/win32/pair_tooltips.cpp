@@ -2,6 +2,7 @@
 
 // After windows.h, which it needs.
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -27,17 +28,20 @@ TTTOOLINFOW Tool(HWND owner, PairCode pair) {
 
 void PairTooltips::Create(HWND owner, HINSTANCE instance) {
   owner_ = owner;
-  // Owned by the window, so that the keep-on-top request keeps it above the window.
+  // Owned by the window only while it shows (TTN_SHOW to TTN_POP): an owned window is moved
+  // with its owner on every keep-on-top request, which would double the request's cost in
+  // every idle tick; while it shows, that keeps it above the window.
   tooltip_ =
       ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                         WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, nullptr);
+                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
   if (tooltip_ == nullptr) win32::ThrowLastError("the window's tooltips cannot be created");
   // One tool a pair, over its group box's rectangle of the window: a group box lets the mouse
-  // through to the window beneath.
+  // through to the window beneath, which relays it (Relay). Not TTF_SUBCLASS: a subclassed
+  // window looks its subclass up in the server for each of its messages, the keep-on-top
+  // request's three in every idle tick among them.
   for (const PairRow& pair : kPairs) {
     TTTOOLINFOW tool = Tool(owner, pair.code);
-    tool.uFlags = TTF_SUBCLASS;
     tool.lpszText = LPSTR_TEXTCALLBACKW;
     if (!::SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
       throw std::runtime_error("the tooltip of " + std::string(pair.name) + " cannot be added");
@@ -65,16 +69,41 @@ std::wstring PairTooltips::WriteTimeText(PairCode pair) const {
       DescribeWriteTime(PairOf(pair).statusFileName, *written, std::chrono::system_clock::now()));
 }
 
+void PairTooltips::Relay(UINT message, WPARAM wParam, LPARAM lParam) const {
+  const DWORD position = ::GetMessagePos();
+  MSG relayed{owner_,
+              message,
+              wParam,
+              lParam,
+              static_cast<DWORD>(::GetMessageTime()),
+              {GET_X_LPARAM(position), GET_Y_LPARAM(position)}};
+  ::SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+}
+
+void PairTooltips::Destroy() {
+  if (tooltip_ != nullptr) ::DestroyWindow(tooltip_);
+  tooltip_ = nullptr;
+}
+
 LRESULT PairTooltips::Notify(const NMHDR& header) {
-  if (header.hwndFrom != tooltip_ || header.code != TTN_GETDISPINFOW ||
-      header.idFrom >= kPairs.size()) {
-    return 0;
+  if (header.hwndFrom != tooltip_ || header.idFrom >= kPairs.size()) return 0;
+  switch (header.code) {
+    case TTN_SHOW:
+      ::SetWindowLongPtrW(tooltip_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
+      return 0;  // shown where the tooltip puts itself
+    case TTN_POP:
+      ::SetWindowLongPtrW(tooltip_, GWLP_HWNDPARENT, 0);
+      return 0;
+    case TTN_GETDISPINFOW: {
+      // Worked out when the tooltip is about to show, so that the age is the age at that moment.
+      shownText_ = WriteTimeText(kPairs[header.idFrom].code);
+      auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
+      info.lpszText = shownText_.data();
+      return 0;
+    }
+    default:
+      return 0;
   }
-  // Worked out when the tooltip is about to show, so that the age is the age at that moment.
-  shownText_ = WriteTimeText(kPairs[header.idFrom].code);
-  auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
-  info.lpszText = shownText_.data();
-  return 0;
 }
 
 }  // namespace kestrova::win32

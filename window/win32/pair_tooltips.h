@@ -19,15 +19,20 @@ class PairTooltips {
   PairTooltips(const PairTooltips&) = delete;
   PairTooltips& operator=(const PairTooltips&) = delete;
 
-  // Creates the tooltips of `owner`'s client area, which destroys them with itself. Throws if
-  // the window system refuses.
+  // Creates the tooltips of `owner`'s client area, owned by it while one shows. Throws if the
+  // window system refuses.
   void Create(HWND owner, HINSTANCE instance);
+  // Passes one of the owner's mouse messages on to the tooltips.
+  void Relay(UINT message, WPARAM wParam, LPARAM lParam) const;
+  // Destroys the tooltips; the owner does so as it is destroyed.
+  void Destroy();
   // Places each pair's tooltip over its group box at `dpi`.
   void Place(int dpi);
   void SetWriteTime(PairCode pair, WriteTime written);
   // The age of the pair's status file, now; empty before its write time is known.
   std::wstring WriteTimeText(PairCode pair) const;
-  // The answer to the owner's WM_NOTIFY: the text of a tooltip about to show.
+  // The answer to the owner's WM_NOTIFY from the tooltips: the text of a tooltip about to show,
+  // and its owner while it shows.
   LRESULT Notify(const NMHDR& header);
 
  private:

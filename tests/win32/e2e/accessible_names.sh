@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # What a screen reader hears of kestrova.exe's lights, read from another process through MSAA
 # (AccessibleObjectFromWindow, get_accName): each light named by its pair, letter and colour,
-# all light yellow before the first poll, and the signals' colours after it. What it reads of
-# each light, its description (the age of its status file) too, is printed at the end. The
-# profit line, too wide for its box and drawn cut short, reads whole.
+# all light yellow before the first poll, and the signals' colours after it; the controls in
+# reading order, each pair's group followed by its lights; and pointing
+# (AccessibleObjectFromPoint) at each light's centre or its letter finds that light. What it
+# reads of each light, its description (the age of its status file) too, is printed at the
+# end. The profit line, too wide for its box and drawn cut short, reads whole.
 # shellcheck source=tests/win32/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 start_desktop
@@ -27,6 +29,19 @@ after=("EUR/USD M: green" "EUR/USD A: light-yellow" "EUR/USD V5: red" "EUR/USD V
 accessible_names() { print_fact "$ACCESSIBLE_NAMES_EXE" 2>/dev/null; }
 light_names() { accessible_names | cut -f1 | grep -E '^[A-Z]{3}/USD [A-Z0-9]+: ' || true; }
 
+# check_pointing NAME...: pointing at each light's centre and at its letter finds the light,
+# named NAME (the lights in order, EUR/USD's M first).
+check_pointing() {
+  local expected=("$@") found pair letter where name row=0 wrong=()
+  found=$(print_fact "$ACCESSIBLE_NAMES_EXE" --points 2>/dev/null) || fail "the probe did not point"
+  [ "$(wc -l <<<"$found")" = $((2 * ${#expected[@]})) ] || fail "pointing found: $found"
+  while IFS=$'\t' read -r pair letter where name; do
+    [ "$name" = "${expected[row / 2]}" ] || wrong+=("at $pair $letter's $where: '$name'")
+    row=$((row + 1))
+  done <<<"$found"
+  [ ${#wrong[@]} = 0 ] || fail "pointing did not find the light: $(printf '%s; ' "${wrong[@]}")"
+}
+
 start_kestrova
 started=$SECONDS
 find_window "$kMonitorCaption" 20 >/dev/null || fail "no monitor window appeared"
@@ -34,14 +49,36 @@ find_window "$kMonitorCaption" 20 >/dev/null || fail "no monitor window appeared
 names=$(light_names)
 [ "$names" = "$(printf '%s\n' "${before[@]}")" ] || fail "before the first poll the lights read: $names"
 pass "before the first poll: $(wc -l <<<"$names") lights, each '<pair> <letter>: light-yellow'"
+check_pointing "${before[@]}"
+pass "before the first poll, pointing at each light's centre and its letter finds that light"
+
+# The reading order: the profit line, then each pair's group box and its five lights.
+order=$(accessible_names | cut -f1 |
+  sed -E 's/^Profit: .*/Profit/; s/^([A-Z]{3}\/USD) [A-Z0-9]+: .*/\1 light/')
+expected_order=$(printf '%s\n' Profit EUR/USD "EUR/USD light" "EUR/USD light" "EUR/USD light" \
+  "EUR/USD light" "EUR/USD light" GBP/USD "GBP/USD light" "GBP/USD light" "GBP/USD light" \
+  "GBP/USD light" "GBP/USD light")
+[ "$order" = "$expected_order" ] || fail "the reading order: $(paste -sd ';' <<<"$order")"
+pass "reading order: the profit line, EUR/USD and its five lights, GBP/USD and its five lights"
 
 until names=$(light_names) && [ "$names" = "$(printf '%s\n' "${after[@]}")" ]; do
   [ $((SECONDS - started)) -lt $((poll_s + 15)) ] || fail "after the first poll the lights read: $names"
   sleep 1
 done
 pass "after the first poll: $(paste -sd ';' <<<"$names")"
+check_pointing "${after[@]}"
+pass "after the first poll, pointing at each light's centre and its letter finds that light"
 
 accessible_names | grep -E '^[A-Z]{3}/USD [A-Z0-9]+: ' | sed 's/^/  reads: /'
+
+# A late-bound reader (IDispatch) gets the same name and description, the file's write time in
+# it; only the age at the end moves from one reading to the next.
+without_age() { grep -E '^[A-Z]{3}/USD [A-Z0-9]+: ' | cut -f1,2 | sed 's/, [^,]* ago$//'; }
+early=$(accessible_names | without_age)
+late=$(print_fact "$ACCESSIBLE_NAMES_EXE" --late-bound 2>/dev/null | without_age)
+grep -q 'written' <<<"$early" || fail "no light tells its status file's write time: $early"
+[ "$late" = "$early" ] || fail "late-bound, the lights read: $(paste -sd ';' <<<"$late")"
+pass "late-bound (IDispatch), each light reads the same name and description"
 
 profit=$(accessible_names | cut -f1 | grep '^Profit: ' || true)
 [ "$profit" = 'Profit: ($100,000,000,000,000,000,000)' ] || fail "the profit line reads: $profit"

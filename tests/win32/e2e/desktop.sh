@@ -54,6 +54,13 @@ write_path_txt() {
   printf '%s\\\r\n' "$(winepath -w "$status_dir")" >"$app_dir/Path.txt"
 }
 
+# Path.txt, and both pairs ready as in normal use: the monitor refreshes on every poll.
+write_ready_pairs() {
+  write_path_txt
+  write_status EUR '1,0,-1,1,250.75'
+  write_status GBP '-1,1,1,1,-35.2'
+}
+
 # Traces the named calls (separated by ';') in the next runs, with timestamps and process ids.
 trace_calls() {
   wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /t REG_SZ /d "$1" /f >/dev/null 2>&1
@@ -76,10 +83,12 @@ kestrova_calls() {
     done
 }
 
-# Starts kestrova.exe from its folder; its pid is in $kestrova_pid, its stderr in $kestrova_log.
+# start_kestrova [ARGUMENT...]: starts kestrova.exe from its folder; its pid is in $kestrova_pid,
+# its stderr in $kestrova_log.
+# shellcheck disable=SC2120 # most checks give no argument
 start_kestrova() {
   kestrova_log="$e2e_work/kestrova.log"
-  (cd "$app_dir" && exec wine kestrova.exe 2>"$kestrova_log") &
+  (cd "$app_dir" && exec wine kestrova.exe "$@" 2>"$kestrova_log") &
   kestrova_pid=$!
 }
 
@@ -97,6 +106,7 @@ wait_kestrova() {
 expect_startup_message() {
   local words=$1 when=$2 message text
   trace_calls 'user32.MessageBoxW'
+  # shellcheck disable=SC2119 # no argument
   start_kestrova
   message=$(find_window '^Kestrova$' 20) || fail "no error message appeared"
   text=$(grep -m1 'Call user32.MessageBoxW' "$kestrova_log" || true)

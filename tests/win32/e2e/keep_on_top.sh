@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The keep-on-top request as the window system sees it: Wine's relay trace of
 # user32.SetWindowPos shows every call the program makes, with its arguments and a timestamp.
-# Each call must be SetWindowPos(frmMain, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE),
-# about ten times a second; and the window is in the X window manager's above band.
+# Each call must be SetWindowPos(frmMain, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE |
+# SWP_NOACTIVATE), about ten times a second; and the window is in the X window manager's above
+# band. Without SWP_NOACTIVATE each call would take the foreground (typing_beside.sh).
 # shellcheck source=tests/win32/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 start_desktop
@@ -18,8 +19,8 @@ calls=$(kestrova_calls user32.SetWindowPos)
 [ -n "$calls" ] || fail "no SetWindowPos call in the trace"
 
 others=$(awk '{print $2}' <<<"$calls" |
-  grep -v '^[0-9a-f]\{8\},ffffffff,00000000,00000000,00000000,00000000,00000003$' || true)
-[ -z "$others" ] || fail "SetWindowPos called otherwise than (window, HWND_TOPMOST, 0, 0, 0, 0, 3): $others"
+  grep -v '^[0-9a-f]\{8\},ffffffff,00000000,00000000,00000000,00000000,00000013$' || true)
+[ -z "$others" ] || fail "SetWindowPos called otherwise than (window, HWND_TOPMOST, 0, 0, 0, 0, 0x13): $others"
 windows=$(awk '{print substr($2, 1, 8)}' <<<"$calls" | sort -u | wc -l)
 [ "$windows" = 1 ] || fail "SetWindowPos called for $windows windows, not for frmMain alone"
 pass "every call: SetWindowPos($(awk 'NR == 1 {print $2}' <<<"$calls"))"

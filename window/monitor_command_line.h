@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/platform.h"
+
+namespace kestrova {
+
+// The exit status of the monitor given a wrong command line.
+inline constexpr int kWrongCommandLineStatus = 2;
+
+// What the monitor's command line, `kestrova [FOLDER]` or `kestrova --help | --version`, asks
+// for: the window, reading the Path.txt in `folder` when one is given; or, instead of it, only
+// `answer` shown and the program ended with `exitStatus` (0 after --help and --version,
+// kWrongCommandLineStatus after a wrong command line, whose answer says what is wrong and then
+// gives the usage).
+struct MonitorCommand {
+  std::optional<EncodedText> folder;
+  std::optional<std::string> answer;
+  int exitStatus = 0;
+};
+
+// Reads the arguments after the program's name, text in `encoding`. Options may stand anywhere;
+// "--" makes every later argument a folder. With `slashOptions` (Windows), "/?" is --help and
+// any other argument that begins with "/" is an option.
+MonitorCommand ReadMonitorCommandLine(const std::vector<std::string>& arguments,
+                                      TextEncoding encoding, bool slashOptions);
+
+}  // namespace kestrova
