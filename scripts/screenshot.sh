@@ -9,7 +9,7 @@ build=${1:-"$root/build"}
 if [ -z "${1:-}" ]; then
   # shellcheck source-path=SCRIPTDIR source=lib/build.sh
   source "$root/scripts/lib/build.sh"
-  (cd "$root" && preset_build "$build/screenshot-build.log" default kestrova window_facts) ||
+  (cd "$root" && preset_build "$build/screenshot-build.log" default kestrova window_facts pair_table) ||
     [ $? = 2 ]
 fi
 export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/lib/window_facts"

@@ -15,7 +15,7 @@ if ! scripts/install-deps.sh desktops; then
 fi
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-if ! preset_build "$logs/build.log" default kestrova window_facts stacking_watch; then
+if ! preset_build "$logs/build.log" default kestrova window_facts pair_table stacking_watch; then
   echo "desktops: 0 passed, 1 failed (the build)"
   exit 1
 fi

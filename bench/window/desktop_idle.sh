@@ -75,9 +75,9 @@ if [ -z "${1:-}" ]; then
   # shellcheck source-path=SCRIPTDIR source=../../scripts/lib/build.sh
   source "$root/scripts/lib/build.sh"
   (cd "$root" && preset_build "$build/bench-build.log" default kestrova bare_window window_facts \
-    stacking_watch) || [ $? = 2 ]
+    pair_table stacking_watch) || [ $? = 2 ]
 fi
-for binary in app/kestrova bench/window/bare_window tests/lib/window_facts \
+for binary in app/kestrova bench/window/bare_window tests/lib/window_facts tests/lib/pair_table \
   tests/e2e_qt/stacking_watch; do
   [ -x "$build/$binary" ] || { echo "no $build/$binary: build the project first" >&2; exit 1; }
 done

@@ -17,11 +17,12 @@ seconds=${BENCH_SECONDS:-60}
 if [ -z "${1:-}" ]; then
   # shellcheck source-path=SCRIPTDIR source=../../scripts/lib/build.sh
   source "$root/scripts/lib/build.sh"
-  (cd "$root" && preset_build "$build/bench-build.log" default kestrova bare_window window_facts) ||
-    [ $? = 2 ]
+  (cd "$root" && preset_build "$build/bench-build.log" default kestrova bare_window window_facts \
+    pair_table) || [ $? = 2 ]
 fi
 bare="$build/bench/window/bare_window"
-for program in "$build/app/kestrova" "$bare" "$build/tests/lib/window_facts"; do
+for program in "$build/app/kestrova" "$bare" "$build/tests/lib/window_facts" \
+  "$build/tests/lib/pair_table"; do
   [ -x "$program" ] || { echo "no $program: build the project first" >&2; exit 1; }
 done
 

@@ -54,11 +54,10 @@ write_path_txt() {
   printf '%s\\\r\n' "$(winepath -w "$status_dir")" >"$app_dir/Path.txt"
 }
 
-# Path.txt, and both pairs ready as in normal use: the monitor refreshes on every poll.
+# Path.txt, and every pair ready as in normal use: the monitor refreshes on every poll.
 write_ready_pairs() {
   write_path_txt
-  write_status EUR '1,0,-1,1,250.75'
-  write_status GBP '-1,1,1,1,-35.2'
+  write_every_status '1,0,-1,1,250.75' '-1,1,1,1,-35.2'
 }
 
 # Traces the named calls (separated by ';') in the next runs, with timestamps and process ids.
