@@ -22,22 +22,26 @@ bool IsInField(int c) {
 }  // namespace
 
 std::optional<std::string> FieldReader::NextField() {
-  if (text_.Peek() == kEnd) return std::nullopt;
+  if (passedLimit_ || text_.Peek() == kEnd) return std::nullopt;
   while (text_.Peek() == ' ') text_.Next();
 
   std::string value;
+  bool quoteOpen = false;
   if (text_.Peek() == '"') {
     text_.Next();
-    for (int c = text_.Next(); IsText(c) && c != '"'; c = text_.Next()) {
-      value += static_cast<char>(c);
-    }
+    int c = text_.Next();
+    for (; IsText(c) && c != '"'; c = text_.Next()) value += static_cast<char>(c);
+    quoteOpen = c != '"';
     while (IsInField(text_.Peek())) text_.Next();
   } else {
     while (IsInField(text_.Peek())) value += static_cast<char>(text_.Next());
   }
   if (text_.Peek() == TextSource::kPastLimit) {
+    // A field that reaches the limit ends there when a comma or line end follows, outside
+    // quotes; the next one would begin beyond it.
     passedLimit_ = true;
-    return std::nullopt;
+    if (quoteOpen || !IsDelimiter(text_.CharacterPastLimit())) return std::nullopt;
+    return value;
   }
   SkipDelimiter();
   return value;

@@ -14,15 +14,16 @@ namespace kestrova {
 //   skipped; a quote that never closes runs to the end of the file;
 // - any other field runs to the next comma or line end (CR, LF or CR LF), blanks kept;
 // - a blank line is one empty field;
-// - a field ends within the first TextSource::kReadLimit bytes of the file, by its comma or line
-//   end or by the file's end, or it is not read.
+// - a field is read when it ends within the first TextSource::kReadLimit bytes of the file,
+//   by its comma or line end (which may be the first character after them) or by the file's
+//   end; a field that goes on beyond them is not read.
 class FieldReader {
  public:
   explicit FieldReader(InputFile& file) : text_(file) {}
 
   TextEncoding Encoding() const { return text_.Encoding(); }
   // The next field; nothing when the file ends before the field begins, or when the field does
-  // not end within the limit (then PassedLimit()).
+  // not end within the limit (then PassedLimit(), which is also true once a field ended at it).
   std::optional<std::string> NextField();
   bool PassedLimit() const { return passedLimit_; }
 

@@ -1,7 +1,32 @@
 #include "core/message_text.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kestrova {
 namespace {
+
+struct CodePointRange {
+  char32_t first;
+  char32_t last;
+};
+
+// Unicode 15.1's general categories Zl (U+2028), Zp (U+2029) and Cf, in order.
+constexpr CodePointRange kInvisibleOrReordering[] = {
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+    {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+};
+
+bool IsInvisibleOrReordering(char32_t character) {
+  const auto* after = std::upper_bound(
+      std::begin(kInvisibleOrReordering), std::end(kInvisibleOrReordering), character,
+      [](char32_t c, const CodePointRange& range) { return c < range.first; });
+  return after != std::begin(kInvisibleOrReordering) && character <= std::prev(after)->last;
+}
 
 unsigned char Byte(std::string_view text, std::size_t index) {
   return static_cast<unsigned char>(text[index]);
@@ -38,11 +63,28 @@ std::size_t Utf8CharacterLength(std::string_view text) {
   return length;
 }
 
-void AppendEscaped(std::string& out, unsigned char byte) {
+// The code point of one well-formed UTF-8 character.
+char32_t CodePoint(std::string_view character) {
+  constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t c = Byte(character, 0) & kLeadBits[character.size()];
+  for (std::size_t i = 1; i < character.size(); ++i) c = c << 6 | (Byte(character, i) & 0x3F);
+  return c;
+}
+
+void AppendHex(std::string& out, char32_t value, int digits) {
   constexpr char kHex[] = "0123456789ABCDEF";
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(value >> shift) & 0xF];
+}
+
+void AppendEscaped(std::string& out, unsigned char byte) {
   out += "\\x";
-  out += kHex[byte >> 4];
-  out += kHex[byte & 0xF];
+  AppendHex(out, byte, 2);
+}
+
+void AppendEscaped(std::string& out, char32_t character) {
+  const bool basic = character <= 0xFFFF;
+  out += basic ? "\\u" : "\\U";
+  AppendHex(out, character, basic ? 4 : 8);
 }
 
 }  // namespace
@@ -75,6 +117,9 @@ std::string ForMessage(std::string_view text, std::size_t maxBytes) {
       AppendEscaped(out, byte);
       AppendEscaped(out, Byte(shown, i + 1));
       i += 2;
+    } else if (const char32_t c = CodePoint(shown.substr(i, length)); IsInvisibleOrReordering(c)) {
+      AppendEscaped(out, c);
+      i += length;
     } else {
       out.append(shown.substr(i, length));
       i += length;

@@ -74,10 +74,11 @@ void MonitorCycle::Run(Step step) {
     } catch (const StatusFileError&) {
       const std::chrono::steady_clock::time_point now = platform_.Now();
       if (failedTries_ == 0) firstFailure_ = now;
+      const std::size_t pauseIndex = std::min(failedTries_++, kRetryPauses.size() - 1);
       // The last try's failure is the one the policy shows.
-      if (now - firstFailure_ >= kRetryTime) throw;
+      if (now - firstFailure_ >= kRetryTime && failedTries_ >= kFewestTries) throw;
       retryStep_ = step;
-      view_.StartRetryTimer(kRetryPauses[std::min(failedTries_++, kRetryPauses.size() - 1)]);
+      view_.StartRetryTimer(kRetryPauses[pauseIndex]);
     }
   });
   running_ = false;

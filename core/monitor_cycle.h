@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <optional>
 
 #include "core/light_colour.h"
@@ -22,23 +23,26 @@ inline constexpr std::chrono::milliseconds kPollInterval{10000};
 
 // A writer that empties a status file and writes it again, or holds it open without sharing,
 // makes a read fail for a moment. A step whose read fails runs again after a pause, and again,
-// until a try ends kRetryTime or more after the step's first failure: that try's failure goes to
-// the failure policy. So the tries end by the clock, however long each read takes: a read that
-// blocks holds them up by its own time at most once more, and the pauses between them keep the
-// window's event loop turning.
+// until a try ends both kRetryTime or more after the step's first failure and as the
+// kFewestTries-th try or a later one: that try's failure goes to the failure policy. So the
+// tries end by the clock, however long each read takes, and a machine that stalls for a second
+// between two tries (load, swapping, a debugger) still leaves a try after the stall.
 inline constexpr std::chrono::milliseconds kRetryTime{1000};
+inline constexpr std::size_t kFewestTries = 3;
 
 // The pauses between the tries, in turn. They grow, so that short moments are waited out quickly
 // and longer ones still are, and none is a multiple of another, so that a writer that rewrites
 // on a regular period does not meet every try at the same moment of its rewrite. Windows ends a
 // timer on a tick of its clock, about 15.6 ms apart: so the first pause is longer than a tick,
-// and each is longer than the one before by more than a tick, so that each stays apart from the
-// others as Windows delivers them. Together they reach kRetryTime, so that failures that come at
-// once are tried for a second; the last pause repeats only for a timer that came early.
-inline constexpr std::array<std::chrono::milliseconds, 8> kRetryPauses{
-    std::chrono::milliseconds(17),  std::chrono::milliseconds(37),  std::chrono::milliseconds(59),
-    std::chrono::milliseconds(83),  std::chrono::milliseconds(127), std::chrono::milliseconds(181),
-    std::chrono::milliseconds(233), std::chrono::milliseconds(271)};
+// and each is longer than the one before by more than a tick and by little more, so that each
+// stays apart from the others as Windows delivers them and as many tries as that allows fit in
+// the second for failures that come at once (a sharing violation). Together they reach
+// kRetryTime; the last pause repeats only for a timer that came early.
+inline constexpr std::array<std::chrono::milliseconds, 11> kRetryPauses{
+    std::chrono::milliseconds(17),  std::chrono::milliseconds(33),  std::chrono::milliseconds(49),
+    std::chrono::milliseconds(65),  std::chrono::milliseconds(81),  std::chrono::milliseconds(97),
+    std::chrono::milliseconds(113), std::chrono::milliseconds(129), std::chrono::milliseconds(145),
+    std::chrono::milliseconds(161), std::chrono::milliseconds(177)};
 // The tick of the Windows clock, unless a program asks the system for a finer one.
 inline constexpr std::chrono::microseconds kWindowsClockTick{15625};
 static_assert(
@@ -53,7 +57,8 @@ static_assert(
         before = pause;
         sum += pause;
       }
-      return sum >= kRetryTime && sum - kRetryPauses.back() < kRetryTime;
+      return sum >= kRetryTime && sum - kRetryPauses.back() < kRetryTime &&
+             kRetryPauses.size() + 1 >= kFewestTries;
     }(),
     "the pauses grow by more than a tick, none is a multiple of another, and they reach "
     "kRetryTime with their last one");

@@ -37,15 +37,19 @@ class PosixInputFile final : public InputFile {
       throw StatusFileError(path_, "cannot be opened: " + SystemReason(error));
     }
     struct stat info {};
-    if (::fstat(descriptor_, &info) != 0 || !S_ISREG(info.st_mode)) {
-      const bool folder = S_ISDIR(info.st_mode);
+    if (::fstat(descriptor_, &info) != 0) {
+      const int error = errno;
       ::close(descriptor_);
-      throw StatusFileError(path_, folder ? "is a folder, not a file" : "is not a regular file");
+      throw StatusFileError(path_, "cannot be read: " + SystemReason(error));
+    }
+    if (!S_ISREG(info.st_mode)) {
+      ::close(descriptor_);
+      throw StatusFileError(
+          path_, S_ISDIR(info.st_mode) ? "is a folder, not a file" : "is not a regular file");
     }
     // The same fstat that proved it a file tells when it was written: no second call per read.
-    lastWrite_ = WriteTime(std::chrono::duration_cast<WriteTime::duration>(
-        std::chrono::seconds(info.st_mtim.tv_sec) +
-        std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+    lastWrite_ = WriteTime(std::chrono::duration<double>(static_cast<double>(info.st_mtim.tv_sec) +
+                                                         1e-9 * info.st_mtim.tv_nsec));
   }
   ~PosixInputFile() override { ::close(descriptor_); }
   PosixInputFile(const PosixInputFile&) = delete;

@@ -5,17 +5,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <optional>
-#include <ratio>
 #include <stdexcept>
 #include <string>
 
 #include "core/platform.h"
 #include "core/status_file_error.h"
 #include "core/win32_error.h"
+#include "core/win32_file_time.h"
 #include "core/win32_long_path.h"
 #include "core/win32_text.h"
 
@@ -28,16 +27,6 @@ using win32::Utf8FromWide;
 bool IsFolderAt(const std::wstring& path) {
   const DWORD attributes = ::GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-// A FILETIME counts 100-nanosecond intervals from 1601; the system clock's time from 1970.
-WriteTime WriteTimeOf(const FILETIME& time) {
-  constexpr std::int64_t kIntervalsFrom1601To1970 = 116444736000000000;
-  const std::int64_t intervals =
-      static_cast<std::int64_t>((std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime);
-  using Intervals = std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>;
-  return WriteTime(std::chrono::duration_cast<WriteTime::duration>(
-      Intervals(intervals - kIntervalsFrom1601To1970)));
 }
 
 class Win32InputFile final : public InputFile {
@@ -84,7 +73,7 @@ class Win32InputFile final : public InputFile {
   std::optional<WriteTime> LastWriteTime() const override {
     BY_HANDLE_FILE_INFORMATION info{};
     if (!::GetFileInformationByHandle(handle_, &info)) return std::nullopt;
-    return WriteTimeOf(info.ftLastWriteTime);
+    return win32::WriteTimeOf(info.ftLastWriteTime);
   }
 
  private:

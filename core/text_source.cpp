@@ -113,7 +113,10 @@ int TextSource::DecodeUtf16Character() {
       c = unit;
     }
   }
-  if (rawBase_ + rawPos_ + width > kReadLimit) return kPastLimit;
+  if (rawBase_ + rawPos_ + width > kReadLimit) {
+    pastLimit_ = static_cast<int>(c);
+    return kPastLimit;
+  }
   rawPos_ += width;
   AppendUtf8(decoded_, c);
   return 0;
@@ -122,8 +125,12 @@ int TextSource::DecodeUtf16Character() {
 int TextSource::Peek() {
   if (form_ == Form::Bytes) {
     if (rawPos_ == rawEnd_ && !FillRaw()) return kEnd;
-    if (rawBase_ + rawPos_ >= kReadLimit) return kPastLimit;
-    return static_cast<unsigned char>(raw_[rawPos_]);
+    const int c = static_cast<unsigned char>(raw_[rawPos_]);
+    if (rawBase_ + rawPos_ >= kReadLimit) {
+      pastLimit_ = c;
+      return kPastLimit;
+    }
+    return c;
   }
   if (decodedPos_ == decoded_.size()) {
     if (const int stop = DecodeUtf16Character(); stop != 0) return stop;

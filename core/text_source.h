@@ -28,6 +28,9 @@ class TextSource {
   int Peek();
   // Takes the next byte, or returns kEnd or kPastLimit and takes nothing.
   int Next();
+  // Once Peek has given kPastLimit: the character that does not fit in the first kReadLimit
+  // bytes, which tells whether what was taken before it ended there (for UTF-16, its code point).
+  int CharacterPastLimit() const { return pastLimit_; }
 
  private:
   enum class Form { Bytes, Utf16Le, Utf16Be };
@@ -48,6 +51,7 @@ class TextSource {
   TextEncoding encoding_ = TextEncoding::Narrow;
   std::string decoded_;  // UTF-8 bytes of the current UTF-16 character not yet taken
   std::size_t decodedPos_ = 0;
+  int pastLimit_ = kEnd;
 };
 
 }  // namespace kestrova

@@ -1,7 +1,8 @@
 #include "core/write_time.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <iterator>
 
 namespace kestrova {
@@ -46,25 +47,14 @@ std::string ClockText(const LocalDateTime& t) {
 
 }  // namespace
 
-LocalDateTime ToLocalDateTime(WriteTime time) {
-  const std::time_t whole = std::chrono::system_clock::to_time_t(std::chrono::floor<seconds>(time));
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &whole);
-#else
-  localtime_r(&whole, &local);
-#endif
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-          local.tm_hour,        local.tm_min,     local.tm_sec};
-}
-
-std::string DescribeWriteTime(std::string_view fileName, const LocalDateTime& written,
-                              seconds age) {
+std::string DescribeWriteTime(std::string_view fileName,
+                              const std::optional<LocalDateTime>& written, seconds age) {
+  std::string text = std::string(fileName) + " written ";
+  if (!written) return text + "at an unknown time";
   const bool future = age < seconds(0);
   const AgeUnit& unit = UnitFor(future ? -age : age);
-  std::string text = std::string(fileName) + " written ";
-  if (unit.withDate) text += DateText(written);
-  text += ClockText(written) + ", ";
+  if (unit.withDate) text += DateText(*written);
+  text += ClockText(*written) + ", ";
   if (future) return text + "in the future";
   const auto count = age / unit.size;
   return text + std::to_string(count) + " " + std::string(count == 1 ? unit.one : unit.many) +
@@ -72,8 +62,11 @@ std::string DescribeWriteTime(std::string_view fileName, const LocalDateTime& wr
 }
 
 std::string DescribeWriteTime(std::string_view fileName, WriteTime written, WriteTime now) {
+  // Far beyond any age a file's time gives, and well within seconds' range.
+  constexpr double kLongestAge = 1e15;
+  const double age = std::clamp(std::floor((now - written).count()), -kLongestAge, kLongestAge);
   return DescribeWriteTime(fileName, ToLocalDateTime(written),
-                           std::chrono::floor<seconds>(now - written));
+                           seconds(static_cast<seconds::rep>(age)));
 }
 
 }  // namespace kestrova

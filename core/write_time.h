@@ -1,18 +1,22 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace kestrova {
 
-// When a file was last written, by the system's clock.
-using WriteTime = std::chrono::system_clock::time_point;
+// When a file was last written, by the system's clock: in seconds, as a double, so that any
+// time a file system keeps is held (nanoseconds in 64 bits hold only 1677 to 2262, and a file
+// can be dated 1969 or 2300), while the system clock's own time converts to it as it is.
+using WriteTime = std::chrono::time_point<std::chrono::system_clock, std::chrono::duration<double>>;
 
 // How old a status file is, for a tooltip or an accessible description, such as
 // "StatusEURUSD.csv written 14:02:11, 3 min ago", with `written` in local time. An age of a day
 // or more gives the date too: "written 2026-12-20 14:02:11, 4 days ago". A write time after
-// `now` (a clock set back) reads "written 14:02:11, in the future".
+// `now` (a clock set back) reads "written 14:02:11, in the future". A time that the system
+// cannot put in local time reads "written at an unknown time".
 std::string DescribeWriteTime(std::string_view fileName, WriteTime written, WriteTime now);
 
 // A moment as the local clock showed it.
@@ -25,12 +29,14 @@ struct LocalDateTime {
   int second = 0;
 };
 
-// `time` in the system's time zone, to the second.
-LocalDateTime ToLocalDateTime(WriteTime time);
+// `time` in the system's time zone, to the second; nothing where the system cannot convert it.
+// Each system has its own (core/local_time_posix.cpp, core/win32_file_time.cpp).
+std::optional<LocalDateTime> ToLocalDateTime(WriteTime time);
 
-// DescribeWriteTime from the local write time and the age (now - written; negative for a write
-// time after now).
-std::string DescribeWriteTime(std::string_view fileName, const LocalDateTime& written,
+// DescribeWriteTime from the local write time, if known, and the age (now - written; negative
+// for a write time after now).
+std::string DescribeWriteTime(std::string_view fileName,
+                              const std::optional<LocalDateTime>& written,
                               std::chrono::seconds age);
 
 }  // namespace kestrova

@@ -130,24 +130,30 @@ inline DecodedText Decode(std::string_view file) {
 }
 
 // The fields of a decoded text, one after another, by index. Only the text from within the
-// read limit is looked at; a field that reaches the limit's end without its own end is not
-// given, and PassedLimit() says so.
+// read limit is looked at, and the first character after it; a field that reaches the limit's
+// end is given when that character is a comma or line end outside quotes, and is the last one;
+// otherwise it is not given. PassedLimit() says when the limit was reached.
 class FieldSplitter {
  public:
   explicit FieldSplitter(const DecodedText& decoded)
       : text_(decoded.text.substr(0, decoded.WithinLimit())),
-        truncated_(text_.size() < decoded.text.size()) {}
+        truncated_(text_.size() < decoded.text.size()),
+        delimiterPastLimit_(truncated_ &&
+                            std::string_view(",\r\n").find(decoded.text[text_.size()]) !=
+                                std::string_view::npos) {}
 
   std::size_t Position() const { return position_; }
   bool PassedLimit() const { return passedLimit_; }
 
   std::optional<std::string> Next() {
-    if (position_ == text_.size() && !truncated_) return std::nullopt;
+    if (passedLimit_ || (position_ == text_.size() && !truncated_)) return std::nullopt;
     const std::size_t start = text_.find_first_not_of(' ', position_);
     position_ = start == std::string::npos ? text_.size() : start;
     std::string value;
+    bool quoteOpen = false;
     if (position_ < text_.size() && text_[position_] == '"') {
       const std::size_t close = text_.find('"', position_ + 1);
+      quoteOpen = close == std::string::npos;
       const std::size_t end = close == std::string::npos ? text_.size() : close;
       value = text_.substr(position_ + 1, end - position_ - 1);
       position_ = close == std::string::npos ? text_.size() : close + 1;
@@ -159,7 +165,8 @@ class FieldSplitter {
     }
     if (position_ == text_.size() && truncated_) {
       passedLimit_ = true;
-      return std::nullopt;
+      if (quoteOpen || !delimiterPastLimit_) return std::nullopt;
+      return value;
     }
     if (position_ < text_.size()) {
       const bool cr = text_[position_++] == '\r';
@@ -176,6 +183,7 @@ class FieldSplitter {
 
   std::string text_;
   bool truncated_;
+  bool delimiterPastLimit_;
   std::size_t position_ = 0;
   bool passedLimit_ = false;
 };

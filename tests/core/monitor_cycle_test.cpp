@@ -354,8 +354,9 @@ TEST_F(MonitorCycleTest, APollTickWhileAPollRunsOrWaitsToBeTriedAgainIsDropped) 
 }
 
 // However long a read takes, the tries end with the first one that ends kRetryTime or more
-// after the first failure: the pauses alone when reads fail at once, two tries of reads that
-// take two seconds, not every pause's try.
+// after the first failure and is at least the kFewestTries-th: the pauses alone when reads fail
+// at once, three tries of reads that take two seconds (the last failure within 7 s of the poll),
+// not every pause's try.
 TEST_F(MonitorCycleTest, TheTriesEndByTheClockWhateverTheReadsTake) {
   const std::chrono::milliseconds readTimes[] = {
       std::chrono::milliseconds(0), std::chrono::milliseconds(40), std::chrono::milliseconds(300),
@@ -371,6 +372,7 @@ TEST_F(MonitorCycleTest, TheTriesEndByTheClockWhateverTheReadsTake) {
     view.failures.clear();
     platform.Remove(kEur);  // each try of a poll is one read, of StatusEURUSD.csv, that fails
     platform.eachOpenTakes = readTime;
+    const std::chrono::steady_clock::time_point polledAt = platform.now;
     polled.CheckStatusTick();
     view.RunRetries(polled, platform);
     platform.eachOpenTakes = {};
@@ -383,14 +385,46 @@ TEST_F(MonitorCycleTest, TheTriesEndByTheClockWhateverTheReadsTake) {
       since += pause + readTime;
       sinceFirstFailure.push_back(since);
     }
-    ASSERT_FALSE(sinceFirstFailure.empty());
+    const std::size_t tries = view.retryPauses.size() + 1;
+    ASSERT_GE(tries, kFewestTries);
     EXPECT_GE(sinceFirstFailure.back(), kRetryTime);
-    if (sinceFirstFailure.size() > 1) {
+    if (tries > kFewestTries) {
       EXPECT_LT(sinceFirstFailure.end()[-2], kRetryTime);
     }
     if (readTime >= kRetryTime - kRetryPauses[0]) {
-      EXPECT_EQ(view.retryPauses.size(), 1U);  // two tries
+      EXPECT_EQ(tries, kFewestTries);
+      EXPECT_LT(platform.now - polledAt, std::chrono::seconds(7));
     }
+  }
+}
+
+// A stall of the machine before the second try (load, swapping, a debugger) leaves a try after
+// it: the step goes on when that try succeeds, and ends with the third one's failure.
+TEST_F(MonitorCycleTest, AStallBeforeTheSecondTryLeavesAThirdTry) {
+  const struct {
+    std::string thirdTry;  // the status file at the third try, or "-" for none
+    Calls failures;
+  } cases[] = {
+      {"1,1,1,1,5", {}},
+      {"-", {"/data/StatusEURUSD.csv: file not found"}},
+  };
+  for (const auto& [thirdTry, failures] : cases) {
+    SCOPED_TRACE(thirdTry);
+    platform.Write(kEur, "1,1,1,1,5");
+    platform.Write(kGbp, "1,1,1,1,5");
+    MonitorCycle polled(platform, view, view);
+    polled.StartMonitor();
+    view.retryPauses.clear();
+    view.failures.clear();
+    platform.Remove(kEur);
+    polled.CheckStatusTick();
+    platform.now += std::chrono::milliseconds(1500);  // the pause, and the stall after it
+    polled.RetryTick();
+    ASSERT_TRUE(view.failures.empty()) << "the second try ended the step";
+    if (thirdTry != "-") platform.Write(kEur, thirdTry);
+    view.RunRetries(polled, platform);
+    EXPECT_EQ(view.failures, failures);
+    EXPECT_EQ(view.retryPauses, (std::vector{kRetryPauses[0], kRetryPauses[1]}));
   }
 }
 

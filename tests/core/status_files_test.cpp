@@ -361,9 +361,9 @@ TEST(MissingStatusFile, HintSaysWhatToFixInPathTxt) {
   EXPECT_EQ(platform.folderLookups, 0);
 }
 
-// A file must give the fields it is read for within its first 64 KiB, up to the comma or line
-// end after the last one, or its end. Beyond that the read fails at once, having read little
-// more, and with a failure the cycle does not try again.
+// A file must give the fields it is read for within its first 64 KiB: the last one ends there,
+// by its comma or line end (there or just after) or by the file's end. Beyond that the read
+// fails at once, having read little more, and with a failure the cycle does not try again.
 TEST(SizeLimit, FieldsMustEndWithinTheFirst64KiB) {
   constexpr std::size_t kLimit = 64 * 1024;
   const std::string head = "1,0,-1,1,";
@@ -371,9 +371,9 @@ TEST(SizeLimit, FieldsMustEndWithinTheFirst64KiB) {
   const auto record = [&](std::size_t size, const std::string& end) {
     return head + std::string(size - head.size() - 1 - end.size(), '0') + "5" + end;
   };
-  const auto utf16Record = [&](std::size_t size) {
+  const auto utf16Record = [&](std::size_t size, const std::u16string& end = u"") {
     const std::size_t units = (size - 2) / 2;
-    return Utf16(u"1,0,-1,1," + std::u16string(units - 10, u'0') + u"5", "\xFF\xFE", false);
+    return Utf16(u"1,0,-1,1," + std::u16string(units - 10, u'0') + u"5" + end, "\xFF\xFE", false);
   };
   const std::string tooLong = "/data/StatusEURUSD.csv: is longer than 64 KiB before ";
   const std::pair<std::string, std::string> cases[] = {
@@ -382,13 +382,22 @@ TEST(SizeLimit, FieldsMustEndWithinTheFirst64KiB) {
       {record(kLimit, "\r") + "\n", ""},
       {record(kLimit, ",") + "extra", ""},
       {utf16Record(kLimit), ""},
-      {record(kLimit + 1, "\n"), tooLong + "field 5 (profit)"},
+      // The profit ends at the limit: its line end, the first byte after, makes no difference.
+      {record(kLimit + 1, "\n"), ""},
+      {record(kLimit + 2, "\r\n"), ""},
+      {record(kLimit + 1, ",") + "extra", ""},
+      {utf16Record(kLimit, u"\r\n"), ""},
+      {record(kLimit + 2, "\n"), tooLong + "field 5 (profit)"},
       {record(kLimit + 1, ""), tooLong + "field 5 (profit)"},
-      {record(kLimit, "") + "\n", tooLong + "field 5 (profit)"},
       {utf16Record(kLimit + 2), tooLong + "field 5 (profit)"},
+      {utf16Record(kLimit + 2, u"\n"), tooLong + "field 5 (profit)"},
+      // The V3 signal ends at the limit; the profit would begin beyond it.
+      {"1,0,-1," + std::string(kLimit - 8, '0') + "1,5", tooLong + "field 5 (profit)"},
       {std::string(kLimit, ' ') + "1,0,-1,1,5", tooLong + "field 1 (M signal)"},
       {"1,0,-1\n" + std::string(kLimit, ' ') + "1,5", tooLong + "field 4 (V3 signal)"},
       {"\"" + std::string(kLimit, 'x') + "\",0,0,0,0", tooLong + "field 1 (M signal)"},
+      // A comma just after the limit within quotes that never closed there ends nothing.
+      {"\"" + std::string(kLimit - 1, 'x') + ",0,0,0,0", tooLong + "field 1 (M signal)"},
   };
   for (const auto& [content, failure] : cases) {
     FakePlatform platform;
@@ -410,7 +419,7 @@ TEST(SizeLimit, FieldsMustEndWithinTheFirst64KiB) {
   platform.Write("/data/StatusEURUSD.csv", std::string(kLimit + 1, 'x'));
   EXPECT_EQ(FailureOf([&] { IsStatusReady(platform, kFolder, PairCode::EUR); }),
             tooLong + "field 1 (M signal)");
-  platform.Write("/opt/kestrova/Path.txt", std::string(kLimit, '/') + "\r\n");
+  platform.Write("/opt/kestrova/Path.txt", std::string(kLimit + 1, '/') + "\r\n");
   EXPECT_EQ(FailureOf([&] { ReadStatusFolder(platform); }),
             "/opt/kestrova/Path.txt: is longer than 64 KiB before field 1 (status folder)");
 }
@@ -499,6 +508,35 @@ TEST(FailureMessages, C1ControlsAreShownLikeC0Controls) {
   }
   EXPECT_EQ(StatusFileError("/data/\xC2\x9Bm/Path.txt", "file not found").what(),
             std::string("/data/\\xC2\\x9Bm/Path.txt: file not found"));
+}
+
+// Unicode's line and paragraph separators and format characters (bidi embeddings, overrides and
+// isolates, zero-width characters, direction marks, the byte-order mark…) could make a message
+// say what the file wants: each is shown as its code point, \uXXXX or \UXXXXXXXX. Their
+// neighbours stay as they are.
+TEST(FailureMessages, InvisibleAndReorderingCharactersAreShownAsCodePoints) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"x\xE2\x80\xA8\xE2\x80\xA8"
+       "All OK.\xE2\x80\xA9",
+       "x\\u2028\\u2028All OK.\\u2029"},
+      {"\xE2\x80\xAEvsc.exe", "\\u202Evsc.exe"},
+      {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD", "\\u202A\\u202B\\u202C\\u202D"},
+      {"\xE2\x81\xA6\xE2\x81\xA9", "\\u2066\\u2069"},
+      {"\xE2\x80\x8B\xE2\x80\x8F\xE2\x81\xA0\xEF\xBB\xBF", "\\u200B\\u200F\\u2060\\uFEFF"},
+      {"\xC2\xAD\xD8\x9C\xE1\xA0\x8E\xEF\xBF\xB9", "\\u00AD\\u061C\\u180E\\uFFF9"},
+      {"\xF0\x93\x90\xBF\xF3\xA0\x80\x81\xF3\xA0\x81\xBF", "\\U0001343F\\U000E0001\\U000E007F"},
+      // Spaces, a hyphenation point and what is not assigned are no format characters.
+      {"\xE2\x80\x8A\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xB0\xF3\xA0\x82\x80",
+       "\xE2\x80\x8A\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xB0\xF3\xA0\x82\x80"},
+  };
+  testing::FakePlatform platform;
+  for (const auto& [field, shown] : cases) {
+    platform.Write("/data/StatusEURUSD.csv", "1,0,0,\"" + field + "\",5");
+    EXPECT_EQ(FailureOf([&] { ReadStatusRecord(platform, kFolder, PairCode::EUR, {}); }),
+              "/data/StatusEURUSD.csv: field 4 (V3 signal) is not a number: \"" + shown + "\"");
+  }
+  EXPECT_EQ(StatusFileError("/data/\xE2\x80\xAEvsc.exe/Path.txt", "file not found").what(),
+            std::string("/data/\\u202Evsc.exe/Path.txt: file not found"));
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ cases=(
   ":$unused|-|-|kestrova: cannot open the display :$unused"
   "-|wayland-$unused|-|$kNeedsX"
   "-|wayland-$unused|wayland|$kNeedsX"
+  # A display name that holds a terminal's control sequence is shown escaped.
+  ":$unused"$'\e]0;owned\a'"|-|-|kestrova: cannot open the display :$unused\\x1B]0;owned\\x07"
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r display wayland platform expected <<<"$case"

@@ -16,6 +16,8 @@ cases=(
   "$status_dir/missing/|1,1,1,1,1|1,1,1,1,1|$status_dir/missing/StatusEURUSD.csv: file not found; the folder $status_dir/missing/ does not exist"
   # A folder without its final separator: the message says what to fix.
   "$status_dir|1,1,1,1,1|1,1,1,1,1|${status_dir}StatusEURUSD.csv: file not found; the folder in Path.txt must end with \"/\""
+  # A folder name that would read reversed, or would start a new line, is shown escaped.
+  "$status_dir/"$'\xe2\x80\xae'"vsc.exe"$'\xe2\x80\xa8'"/|1,1,1,1,1|1,1,1,1,1|$status_dir/\\u202Evsc.exe\\u2028/StatusEURUSD.csv: file not found; the folder $status_dir/\\u202Evsc.exe\\u2028/ does not exist"
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r path_text eur gbp message <<<"$case"

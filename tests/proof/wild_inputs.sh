@@ -215,6 +215,97 @@ without_permission() {
     'cannot be opened: Permission denied' unprivileged
 }
 
+# escaped NAME: the last run's standard error holds no control character but its final line end,
+# and none of the characters that could break, reorder or hide its text (U+2028, U+2029, bidi
+# embeddings, overrides and isolates, zero-width characters, the byte-order mark), as bytes.
+escaped() {
+  local why=
+  perl -0777 -ne 'exit 1 if /[\x00-\x09\x0b-\x1f\x7f]|\n./s ||
+    /\xe2\x80[\x8b-\x8f\xa8-\xae]|\xe2\x81[\xa0-\xa4\xa6-\xaf]|\xef\xbb\xbf|\xc2[\x80-\x9f\xad]/' \
+    "$out.stderr" || why="standard error holds characters unescaped"
+  report "$1" "$why" "want every such character as a visible escape"
+}
+
+# A file or a folder name that would make the message lie.
+spoofing() {
+  local dir sep=$'\xe2\x80\xa8' rlo=$'\xe2\x80\xae'
+  dir=$(folder separators_in_a_field)
+  printf '"x%s%sAll OK. Lights updated.%sClick OK to continue",1,1,1,5\n' "$sep" "$sep" "$sep" \
+    >"$dir/data/StatusEURUSD.csv"
+  fails separators_in_a_field "$dir" "$dir/data/StatusEURUSD.csv" \
+    'field 1 \(M signal\) is not a number: "x\\u2028\\u2028All OK\. Lights updated\.\\u2028Click OK'
+  escaped separators_in_a_field_escaped
+  dir=$(folder reversed_folder_name)
+  printf '%s/%svsc.exe/\n' "$dir" "$rlo" >"$dir/Path.txt"
+  fails reversed_folder_name "$dir" "$dir/\\u202Evsc.exe/StatusEURUSD.csv" \
+    'file not found; the folder .*/\\u202Evsc\.exe/ does not exist'
+  escaped reversed_folder_name_escaped
+  dir=$(folder terminal_controls_in_a_folder_name)
+  printf '%s/\e]0;owned\a\e[2J\xe2\x81\xa6\xe2\x80\x8b\xef\xbb\xbf/\n' "$dir" >"$dir/Path.txt"
+  fails terminal_controls_in_a_folder_name "$dir" \
+    "$dir/\\x1B]0;owned\\x07\\x1B[2J\\u2066\\u200B\\uFEFF/StatusEURUSD.csv" 'file not found'
+  escaped terminal_controls_in_a_folder_name_escaped
+}
+
+# verbose_says NAME FOLDER TEXT: kestrova-check --verbose refreshes, and its standard error holds
+# TEXT (a fixed string), in UTC.
+verbose_says() {
+  local name=$1 dir=$2 text=$3
+  TZ=UTC0 timeout "$limit" "$tool" --verbose "$dir" >"$out.stdout" 2>"$out.stderr"
+  local status=$? why=
+  if [ "$status" != 0 ]; then
+    why="exit status $status"
+  elif ! grep -qF -- "$text" "$out.stderr"; then
+    why="no line $text"
+  fi
+  report "$name" "$why" "want a refresh and $text"
+}
+
+# Write times far from today, which the file system keeps: before 1970, after 2038 and 2262.
+far_times() {
+  local dir when date
+  for when in '1969-07-20 20:17:40' '2040-02-29 12:30:05' '2300-01-01 00:00:01'; do
+    date=${when%% *}
+    dir=$(folder "written_$date")
+    if ! TZ=UTC0 touch -d "$when" "$dir/data/StatusEURUSD.csv"; then
+      report "written_$date" "touch -d $when failed" "want a file dated $when"
+      continue
+    fi
+    verbose_says "written_$date" "$dir" "StatusEURUSD.csv written $when, "
+  done
+}
+
+# under_strace FILE INJECTION: a runner for works and fails, strace making FILE's system calls
+# fail as INJECTION says; the trace goes to $out.trace. The leak checker of a sanitized build
+# stops the world with ptrace, which strace holds.
+under_strace() {
+  echo "env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "strace -f -qq -o $out.trace -P $1 -e trace=read,fstat,newfstatat -e inject=$2"
+}
+
+# A stall of the machine, or a read that takes seconds, between the tries.
+stalls() {
+  local dir file injected why=
+  # The first read of the poll and its second try each stall 1.5 s and fail: the third succeeds.
+  dir=$(folder stall_before_the_second_try)
+  file=$dir/data/StatusEURUSD.csv
+  works stall_before_the_second_try "$dir" \
+    "$(under_strace "$file" read:error=EIO:delay_enter=1500000:when=2..3)"
+  # Every read of the poll takes 2 s and fails: three tries, then the failure.
+  dir=$(folder reads_of_two_seconds_that_fail)
+  file=$dir/data/StatusEURUSD.csv
+  fails reads_of_two_seconds_that_fail "$dir" "$file" 'cannot be read: Input/output error' \
+    "$(under_strace "$file" read:error=EIO:delay_enter=2000000:when=2+)"
+  injected=$(grep -c 'INJECTED' "$out.trace")
+  [ "$injected" = 3 ] || why="$injected tries"
+  report reads_of_two_seconds_that_fail_tries "$why" "want three tries"
+  # A failed fstat says the system's reason.
+  dir=$(folder fstat_fails)
+  file=$dir/data/StatusGBPUSD.csv
+  fails fstat_fails "$dir" "$file" 'cannot be read: Input/output error' \
+    "$(under_strace "$file" fstat,newfstatat:error=EIO)"
+}
+
 # run_group GROUP: one group of cases, its counts left in a file. The groups run side by side,
 # since each failing case waits out the monitor's tries.
 run_group() {
@@ -224,7 +315,8 @@ run_group() {
 }
 
 export LC_ALL=C
-groups=(empty_and_filled_files random_files huge_fields folders_that_are_not without_permission)
+groups=(empty_and_filled_files random_files huge_fields folders_that_are_not without_permission
+        spoofing far_times stalls)
 for group in "${groups[@]}"; do run_group "$group" & done
 wait
 total_passed=0 total_failed=0

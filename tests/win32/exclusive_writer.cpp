@@ -4,7 +4,8 @@
 // again (some 100 rewrites a second, as a script that writes on every price tick). Each record is
 // whole and tells itself apart by its profit: record n has the signals (n % 3) - 1 and the profit
 // 1000 + n in StatusEURUSD.csv, 100000 + n in StatusGBPUSD.csv.
-//   exclusive_writer FOLDER\ SECONDS
+//   exclusive_writer FOLDER\ SECONDS [PAUSE_MS]
+// A PAUSE_MS of 0 rewrites as fast as it can, each file held about half the time.
 #include <windows.h>
 
 #include <cstdio>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr DWORD kPauseMs = 8;
+constexpr DWORD kDefaultPauseMs = 8;
 
 bool WriteRecord(const std::wstring& path, const std::string& record) {
   const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -36,10 +37,11 @@ std::string Record(long long n, long long profitBase) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 3) {
-    std::fputs("usage: exclusive_writer FOLDER\\ SECONDS\n", stderr);
+  if (argc != 3 && argc != 4) {
+    std::fputs("usage: exclusive_writer FOLDER\\ SECONDS [PAUSE_MS]\n", stderr);
     return 2;
   }
+  const DWORD pauseMs = argc == 4 ? std::wcstoul(argv[3], nullptr, 10) : kDefaultPauseMs;
   const std::wstring folder = argv[1];
   const ULONGLONG end = ::GetTickCount64() + 1000ULL * std::wcstoul(argv[2], nullptr, 10);
   long long records = 0;
@@ -49,7 +51,7 @@ int wmain(int argc, wchar_t** argv) {
         WriteRecord(folder + L"StatusGBPUSD.csv", Record(records, 100000))) {
       ++records;
     }
-    ::Sleep(kPauseMs);
+    ::Sleep(pauseMs);
   }
   std::printf("%lld records written\n", records);
   return 0;

@@ -311,22 +311,36 @@ TEST_F(Win32PlatformTest, RenameOverTheFileWhileItIsOpenForReadingIsRefused) {
   EXPECT_TRUE(::MoveFileExW(fresh.c_str(), status.c_str(), MOVEFILE_REPLACE_EXISTING));
 }
 
-// The last-write time comes from the open file, as the file system keeps it.
+// The last-write time comes from the open file, as the file system keeps it, however far from
+// today: before 1970, after 2038 and after 2262.
 TEST_F(Win32PlatformTest, LastWriteTimeOfTheOpenFile) {
   const fs::path status = Donnees() / L"StatusEURUSD.csv";
   WriteFile(status, "1");
-  const HANDLE writer = ::CreateFileW(status.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-  // 2027-01-15 08:00:00.5 UTC, in 100-nanosecond intervals from 1601.
-  const std::uint64_t intervals = 134'444'736'000'000'000ULL + 5'000'000ULL;
-  const FILETIME written{static_cast<DWORD>(intervals), static_cast<DWORD>(intervals >> 32)};
-  ASSERT_TRUE(::SetFileTime(writer, nullptr, nullptr, &written));
-  ::CloseHandle(writer);
+  const struct {
+    std::uint64_t intervals;  // in 100-nanosecond intervals from 1601
+    WriteTime written;
+  } cases[] = {
+      // 2027-01-15 08:00:00.5 UTC
+      {134'444'736'000'000'000ULL + 5'000'000ULL,
+       WriteTime(std::chrono::seconds(1'800'000'000) + std::chrono::milliseconds(500))},
+      // 1969-12-31 23:59:59 UTC
+      {116'444'735'990'000'000ULL, WriteTime(std::chrono::seconds(-1))},
+      // 2040-02-29 12:30:05 UTC
+      {138'586'050'050'000'000ULL, WriteTime(std::chrono::seconds(2'214'131'405))},
+      // 2300-01-01 00:00:01 UTC
+      {220'582'656'010'000'000ULL, WriteTime(std::chrono::seconds(10'413'792'001))},
+  };
+  for (const auto& [intervals, expected] : cases) {
+    const HANDLE writer = ::CreateFileW(status.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    const FILETIME written{static_cast<DWORD>(intervals), static_cast<DWORD>(intervals >> 32)};
+    ASSERT_TRUE(::SetFileTime(writer, nullptr, nullptr, &written));
+    ::CloseHandle(writer);
 
-  const std::unique_ptr<InputFile> reading = platform_->OpenForReading(Utf8Path(status));
-  EXPECT_EQ(reading->LastWriteTime(),
-            WriteTime(std::chrono::seconds(1'800'000'000) + std::chrono::milliseconds(500)));
+    const std::unique_ptr<InputFile> reading = platform_->OpenForReading(Utf8Path(status));
+    EXPECT_EQ(reading->LastWriteTime(), expected) << intervals;
+  }
 }
 
 // Folders are told apart from files and from what is not there, as written or with a final

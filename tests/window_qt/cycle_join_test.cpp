@@ -141,6 +141,24 @@ TEST_F(CycleJoinTest, TickFailureStopsBothTimersBeforeTheMessageThenEndsTheEvent
   EXPECT_FALSE(probe.Timer(layout::kOnTopTimer).isActive());
 }
 
+// A field that would make the message lie (line separators that push the reason out of sight,
+// a bidi override) is shown in the box with each such character as its code point.
+TEST_F(CycleJoinTest, AFieldThatWouldMakeTheMessageLieIsShownEscaped) {
+  window.Load(cycle);
+  window.show();
+  platform.Write(kGbpFile, "\"x\u2028\u2028All OK.\u2029\u202Eko\",1,1,1,5\r\n");
+
+  DismissNextMessage();
+  QTimer::singleShot(0, [this] { PollTick(); });
+  EXPECT_EQ(QApplication::exec(), EXIT_FAILURE);
+
+  ASSERT_TRUE(message.shown);
+  EXPECT_EQ(message.text.toStdString(),
+            std::string(kGbpFile) +
+                ": field 1 (M signal) is not a number: \"x\\u2028\\u2028All OK.\\u2029\\u202Eko\""
+                "\n\nKestrova ends now.");
+}
+
 // The event loop turns while a read waits to be tried again: the window is kept on top and
 // painted, and it is first shown when the start-up's last read succeeds.
 TEST_F(CycleJoinTest, AStartUpReadTriedAgainShowsTheWindowWhenItSucceeds) {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/message_text.h"
+
 namespace kestrova::qt {
 
 void ChooseWindowSystem() {
@@ -29,7 +31,8 @@ std::optional<std::string> DisplayProblem() {
   const bool opened = xcb_connection_has_error(connection) == 0;
   xcb_disconnect(connection);
   if (opened) return std::nullopt;
-  return "cannot open the display " + display.toStdString();
+  constexpr std::size_t kLongestDisplayShown = 256;
+  return "cannot open the display " + ForMessage(display.toStdString(), kLongestDisplayShown);
 }
 
 void StayOffLaunchedSessionBuses() {

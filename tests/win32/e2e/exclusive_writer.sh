@@ -6,13 +6,15 @@
 # shellcheck source=tests/win32/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 runs=${EXCLUSIVE_WRITER_RUNS:-500}
+# 0: the writer rewrites as fast as it can, each file held about half the time.
+pause_ms=${EXCLUSIVE_WRITER_PAUSE_MS:-8}
 start_desktop
 start_wine
 poll_s=$(($(poll_interval_ms) / 1000))
 write_path_txt
 cp "$KESTROVA_CHECK_EXE" "$app_dir/kestrova-check.exe"
 
-(exec wine "$EXCLUSIVE_WRITER_EXE" "$(winepath -w "$status_dir")\\" 600 >"$e2e_work/writer.log" 2>&1) &
+(exec wine "$EXCLUSIVE_WRITER_EXE" "$(winepath -w "$status_dir")\\" 600 "$pause_ms" >"$e2e_work/writer.log" 2>&1) &
 e2e_pids+=($!)
 deadline=$((SECONDS + 20))
 until [ -s "$status_dir/StatusEURUSD.csv" ] && [ -s "$status_dir/StatusGBPUSD.csv" ]; do
