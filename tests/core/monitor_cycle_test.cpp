@@ -410,8 +410,7 @@ TEST_F(MonitorCycleTest, AStallBeforeTheSecondTryLeavesAThirdTry) {
   };
   for (const auto& [thirdTry, failures] : cases) {
     SCOPED_TRACE(thirdTry);
-    platform.Write(kEur, "1,1,1,1,5");
-    platform.Write(kGbp, "1,1,1,1,5");
+    WriteStatusFiles(platform, {"1,1,1,1,5", "1,1,1,1,5"});
     MonitorCycle polled(platform, view, view);
     polled.StartMonitor();
     view.retryPauses.clear();
