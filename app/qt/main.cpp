@@ -1,6 +1,5 @@
-#include "core/monitor_cycle.h"
 #include "window/qt/monitor_program.h"
 
 int main(int argc, char* argv[]) {
-  return kestrova::qt::RunMonitorProgram(argc, argv, kestrova::kPollInterval);
+  return kestrova::qt::RunMonitorProgram(argc, argv);
 }

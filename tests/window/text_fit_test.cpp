@@ -40,6 +40,7 @@ TEST(FitTextTest, ShrinksToTheFloorThenCutsShortWithAnEllipsis) {
       {"one size smaller", "$12,345", 49, {"$12,345", 7}},
       {"at the floor", "$123,456", 48, {"$123,456", 6}},
       {"beyond the floor", "$1,234,567", 42, {"$1,234\u2026", 6}},
+      {"a pixel too wide at the floor", "$123,456", 47, {"$123,4\u2026", 6}},
       {"every character kept whole", "\u00a31\u202f234\u202f567", 30, {"\u00a31\u202f2\u2026", 6}},
       {"room for the ellipsis alone", "$1,234", 6, {"\u2026", 6}},
       {"not even the ellipsis", "$1,234", 2, {"\u2026", 6}},

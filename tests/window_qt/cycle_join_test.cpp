@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 #include <functional>
 #include <stdexcept>
@@ -153,7 +154,10 @@ TEST_F(CycleJoinTest, AFieldThatWouldMakeTheMessageLieIsShownEscaped) {
   EXPECT_EQ(QApplication::exec(), EXIT_FAILURE);
 
   ASSERT_TRUE(message.shown);
-  EXPECT_EQ(message.text.toStdString(),
+  // The box breaks its lines between words; the paragraph break before the last line stays.
+  const QString unbroken =
+      QString(message.text).replace(QRegularExpression(QStringLiteral("(?<!\n)\n(?!\n)")), " ");
+  EXPECT_EQ(unbroken.toStdString(),
             std::string(kGbpFile) +
                 ": field 1 (M signal) is not a number: \"x\\u2028\\u2028All OK.\\u2029\\u202Eko\""
                 "\n\nKestrova ends now.");

@@ -19,18 +19,6 @@
 namespace kestrova::qt {
 namespace {
 
-int RunMonitor(QApplication& application, const std::optional<EncodedText>& folder,
-               std::chrono::milliseconds pollInterval) {
-  const std::unique_ptr<Platform> platform = MakeSystemPlatform(folder);
-  MonitorWindow frmMain(pollInterval);
-  MessageBoxFailureHandler failureHandler(frmMain);
-  MonitorCycle cycle(*platform, frmMain, failureHandler);
-
-  frmMain.Load(cycle);
-  if (failureHandler.HasEnded()) return EXIT_FAILURE;
-  return application.exec();
-}
-
 // Qt ends the program itself, with EXIT_FAILURE, when the connection to the X server breaks;
 // the monitor's own line is added as it ends. Armed while the QApplication lives.
 bool watchingDisplay = false;
@@ -57,7 +45,7 @@ int Print(const std::string& answer) {
 
 }  // namespace
 
-int RunMonitorProgram(int argc, char** argv, std::chrono::milliseconds pollInterval) {
+int RunMonitorProgram(int argc, char** argv) {
   const MonitorCommand command = ReadMonitorCommandLine(
       std::vector<std::string>(argv + 1, argv + argc), TextEncoding::Narrow, false);
   if (command.answer && command.exitStatus == EXIT_SUCCESS) return Print(*command.answer);
@@ -79,9 +67,19 @@ int RunMonitorProgram(int argc, char** argv, std::chrono::milliseconds pollInter
     return failureStatus;
   }
   const DisplayLossWatch displayLossWatch;
-  return RunReportingFaults([&application, &command, pollInterval] {
-    return RunMonitor(application, command.folder, pollInterval);
+  return RunReportingFaults([&command] {
+    const std::unique_ptr<Platform> platform = MakeSystemPlatform(command.folder);
+    MonitorWindow frmMain;
+    return RunMonitor(frmMain, *platform);
   });
+}
+
+int RunMonitor(MonitorWindow& frmMain, const Platform& platform) {
+  MessageBoxFailureHandler failureHandler(frmMain);
+  MonitorCycle cycle(platform, frmMain, failureHandler);
+  frmMain.Load(cycle);
+  if (failureHandler.HasEnded()) return EXIT_FAILURE;
+  return QApplication::exec();
 }
 
 void TellTerminal(const std::string& message) {

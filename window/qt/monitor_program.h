@@ -1,20 +1,27 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <string>
 
+#include "core/platform.h"
+
 namespace kestrova::qt {
+
+class MonitorWindow;
 
 // The monitor program, from its command line to its exit status. `kestrova --help` and
 // `--version` print on standard output, with no display needed. A wrong command line is told
 // as a failure is (on standard error alone without a display), with kWrongCommandLineStatus.
-// Otherwise frmMain joined to the monitor cycle on the system's platform (with
-// Path.txt read from the FOLDER given), polling every `pollInterval`, shown after start-up,
-// until the event loop ends. A failure, or a fault before the event loop, ends it with the
+// Otherwise RunMonitor with frmMain on the system's platform (with Path.txt read from the
+// FOLDER given). A failure, or a fault before the event loop, ends it with the
 // failure message and EXIT_FAILURE; a display that cannot be opened, or that is lost, with a
 // line on standard error and EXIT_FAILURE.
-int RunMonitorProgram(int argc, char** argv, std::chrono::milliseconds pollInterval);
+int RunMonitorProgram(int argc, char** argv);
+
+// `frmMain` joined to the monitor cycle on `platform`: the start-up, and unless it failed the
+// event loop, the window shown once start-up has finished. Returns the exit status. Needs the
+// QApplication.
+int RunMonitor(MonitorWindow& frmMain, const Platform& platform);
 
 // Writes "kestrova: `message`" to standard error, for a terminal that started the program.
 void TellTerminal(const std::string& message);

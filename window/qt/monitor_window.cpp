@@ -17,16 +17,25 @@
 #include "window/qt/screen_keeper.h"
 #include "window/qt/twips.h"
 
+// Q_INIT_RESOURCE declares the resource's registration in the namespace it is used in: so it is
+// used outside any. The resource is in a static library: it is registered when first asked for,
+// as no symbol of its own would bring it into the program.
+static void RegisterResources() {
+  Q_INIT_RESOURCE(kestrova);
+}
+
+namespace kestrova::qt {
+
+namespace {
+
 // The largest icon a window gives the window manager: title bars, task bars and switchers show
 // these sizes, and the ICO's 256-pixel image would add a quarter of a megabyte each time it is
 // converted for the window's icon property.
 constexpr int kLargestIconSize = 48;
 
-// kestrova.qrc's icon, in each of its sizes up to kLargestIconSize. The resource is in a static
-// library: it is registered when first asked for, as no symbol of its own would bring it into
-// the program.
-static QIcon WindowIcon() {
-  Q_INIT_RESOURCE(kestrova);
+// kestrova.qrc's icon, in each of its sizes up to kLargestIconSize.
+QIcon WindowIcon() {
+  RegisterResources();
   QIcon icon;
   QImageReader reader(QStringLiteral(":/kestrova/kestrova.ico"));
   for (int image = 0; image < reader.imageCount() && reader.jumpToImage(image); ++image) {
@@ -35,10 +44,6 @@ static QIcon WindowIcon() {
   }
   return icon;
 }
-
-namespace kestrova::qt {
-
-namespace {
 
 // A fixed-size frame with a caption and close and minimise buttons, in the above band. The
 // window takes no input and never the keyboard focus: the trader keeps typing in the trading
@@ -70,8 +75,7 @@ void UseClassicStyle(QWidget& window) {
 
 }  // namespace
 
-MonitorWindow::MonitorWindow(std::chrono::milliseconds pollInterval)
-    : QWidget(nullptr, kFrameFlags) {
+MonitorWindow::MonitorWindow() : QWidget(nullptr, kFrameFlags) {
   const layout::WindowRow& row = layout::kMainWindow;
   setObjectName(ToQString(row.name));
   setWindowTitle(ToQString(row.caption));
@@ -84,19 +88,18 @@ MonitorWindow::MonitorWindow(std::chrono::milliseconds pollInterval)
   look.setPointSize(layout::kLook.letterPointSize);
   setFont(look);
 
-  lblProfit = new ProfitLabel(layout::kProfitLabel, this);
+  profitLabel_ = new ProfitLabel(layout::kProfitLabel, this);
   for (std::size_t group = 0; group < pairGroups_.size(); ++group) {
     pairGroups_[group] = new PairGroupBox(layout::kPairGroups[group], this);
   }
   UseClassicStyle(*this);
 
   // A coarse timer may tick up to half a second early or late at the poll's interval.
-  tmrCheckStatus = MakeTimer(layout::kCheckStatusTimer, Qt::PreciseTimer, this);
-  tmrCheckStatus->setInterval(pollInterval);
-  tmrOnTop = MakeTimer(layout::kOnTopTimer, Qt::CoarseTimer, this);
-  onTopRequest_ = std::make_unique<OnTopRequest>(*this, *tmrOnTop);
+  pollTimer_ = MakeTimer(layout::kCheckStatusTimer, Qt::PreciseTimer, this);
+  onTopTimer_ = MakeTimer(layout::kOnTopTimer, Qt::CoarseTimer, this);
+  onTopRequest_ = std::make_unique<OnTopRequest>(*this, *onTopTimer_);
   new ScreenKeeper(*this);
-  connect(tmrOnTop, &QTimer::timeout, this, &MonitorWindow::OnTopTick);
+  connect(onTopTimer_, &QTimer::timeout, this, &MonitorWindow::OnTopTick);
   retryTimer_ = new QTimer(this);
   retryTimer_->setSingleShot(true);
   retryTimer_->setTimerType(Qt::PreciseTimer);
@@ -105,14 +108,14 @@ MonitorWindow::MonitorWindow(std::chrono::milliseconds pollInterval)
 MonitorWindow::~MonitorWindow() = default;
 
 void MonitorWindow::Load(MonitorCycle& cycle) {
-  connect(tmrCheckStatus, &QTimer::timeout, this, [&cycle] { cycle.CheckStatusTick(); });
+  connect(pollTimer_, &QTimer::timeout, this, [&cycle] { cycle.CheckStatusTick(); });
   connect(retryTimer_, &QTimer::timeout, this, [&cycle] { cycle.RetryTick(); });
   cycle.StartMonitor();
 }
 
 void MonitorWindow::StopTimers() {
-  tmrCheckStatus->stop();
-  tmrOnTop->stop();
+  pollTimer_->stop();
+  onTopTimer_->stop();
   onTopRequest_->Stop();
   retryTimer_->stop();
 }
@@ -127,11 +130,11 @@ void MonitorWindow::SetLightColour(PairCode pair, int index, LightColour colour)
 }
 
 void MonitorWindow::SetProfitText(const std::string& text) {
-  lblProfit->setText(QString::fromStdString(text));
+  profitLabel_->setText(QString::fromStdString(text));
 }
 
 void MonitorWindow::RepaintProfit() {
-  lblProfit->repaint();
+  profitLabel_->repaint();
 }
 
 void MonitorWindow::ProcessPendingEvents() {
@@ -139,7 +142,7 @@ void MonitorWindow::ProcessPendingEvents() {
 }
 
 void MonitorWindow::EnablePollTimer() {
-  tmrCheckStatus->start();
+  pollTimer_->start();
 }
 
 void MonitorWindow::ShowStarted() {

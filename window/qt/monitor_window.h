@@ -23,9 +23,7 @@ class MonitorWindow : public QWidget, public MonitorView {
   Q_OBJECT
 
  public:
-  // tmrCheckStatus ticks every `pollInterval`: the monitor cycle's kPollInterval, or a shorter
-  // one in test programs that need many polls in a short run.
-  explicit MonitorWindow(std::chrono::milliseconds pollInterval = kPollInterval);
+  MonitorWindow();
   ~MonitorWindow() override;
 
   // The window's load event, before it is first shown: each poll tick runs the cycle's
@@ -51,10 +49,10 @@ class MonitorWindow : public QWidget, public MonitorView {
  private:
   PairGroupBox& Group(PairCode pair);
 
-  ProfitLabel* lblProfit;
+  ProfitLabel* profitLabel_;
   std::array<PairGroupBox*, kPairs.size()> pairGroups_;  // by the pair's index in kPairs
-  QTimer* tmrCheckStatus;
-  QTimer* tmrOnTop;
+  QTimer* pollTimer_;
+  QTimer* onTopTimer_;
   QTimer* retryTimer_;
   std::unique_ptr<OnTopRequest> onTopRequest_;
 };

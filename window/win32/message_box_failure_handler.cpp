@@ -12,11 +12,11 @@ void MessageBoxFailureHandler::EndProgram(const std::string& message) {
   ended_ = true;
   window_.StopTimers();
   const HWND shown = window_.Window();
-  ShowFailureMessage(shown != nullptr && ::IsWindowVisible(shown) ? shown : nullptr, message);
+  ShowFailureMessage(message, shown != nullptr && ::IsWindowVisible(shown) ? shown : nullptr);
   window_.Close(kFailureExitStatus);
 }
 
-void ShowFailureMessage(HWND owner, const std::string& message) {
+void ShowFailureMessage(const std::string& message, HWND owner) {
   ::MessageBoxW(owner, WideFromUtf8(FailureText(message)).c_str(),
                 WideFromUtf8(kFailureCaption).c_str(), MB_OK | MB_ICONERROR | MB_TOPMOST);
 }

@@ -28,8 +28,9 @@ class MessageBoxFailureHandler : public FailureHandler {
   bool ended_ = false;
 };
 
-// The error message that ends the program: modal, above every other window, owned by `owner`
-// (nullptr while the monitor window has not been shown). Returns once it is dismissed.
-void ShowFailureMessage(HWND owner, const std::string& message);
+// The error message that ends the program, FailureText(`message`) under kFailureCaption
+// (window/failure_text.h): modal, above every other window, owned by `owner` (nullptr while the
+// monitor window has not been shown). Returns once it is dismissed.
+void ShowFailureMessage(const std::string& message, HWND owner);
 
 }  // namespace kestrova::win32

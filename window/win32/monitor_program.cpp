@@ -63,17 +63,12 @@ int RunMonitorProgram(HINSTANCE instance, int showCommand, int iconResourceId) {
     MonitorWindow frmMain(instance, iconResourceId);
     MessageBoxFailureHandler failureHandler(frmMain);
     MonitorCycle cycle(*platform, frmMain, failureHandler);
-    frmMain.Create(showCommand, {.load = [&cycle] { cycle.StartMonitor(); },
-                                 .checkStatusTick = [&cycle] { cycle.CheckStatusTick(); },
-                                 .retryTick = [&cycle] { cycle.RetryTick(); },
-                                 .failure =
-                                     [&failureHandler](const std::string& message) {
-                                       failureHandler.EndProgram(message);
-                                     }});
+    frmMain.Create(showCommand, failureHandler);
+    frmMain.Load(cycle);
     return frmMain.RunEventLoop();
   } catch (const std::exception& fault) {
     // The window system refused the window itself: there is no window to own the message.
-    ShowFailureMessage(nullptr, fault.what());
+    ShowFailureMessage(fault.what(), nullptr);
     return kFailureExitStatus;
   }
 }

@@ -7,7 +7,6 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "core/win32_error.h"
 #include "core/win32_text.h"
@@ -89,9 +88,9 @@ MonitorWindow::~MonitorWindow() {
   if (font_ != nullptr) ::DeleteObject(font_);
 }
 
-void MonitorWindow::Create(int showCommand, Handlers handlers) {
+void MonitorWindow::Create(int showCommand, FailureHandler& failureHandler) {
   showCommand_ = showCommand;
-  handlers_ = std::move(handlers);
+  failureHandler_ = &failureHandler;
   const INITCOMMONCONTROLSEX commonControls{sizeof commonControls,
                                             ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   ::InitCommonControlsEx(&commonControls);
@@ -121,8 +120,11 @@ void MonitorWindow::Create(int showCommand, Handlers handlers) {
   ApplyDpi(dpi);
   ResizeFrame(dpi, nullptr);
   StartTimer(Window(), kOnTopTimerId, layout::kOnTopTimer.interval, "keep-on-top timer");
+}
 
-  if (handlers_.load) handlers_.load();
+void MonitorWindow::Load(MonitorCycle& cycle) {
+  cycle_ = &cycle;
+  cycle.StartMonitor();
 }
 
 void MonitorWindow::CreateControls() {
@@ -234,7 +236,7 @@ void MonitorWindow::Close(int exitStatus) {
 }
 
 void MonitorWindow::Fail(const std::string& message) {
-  if (handlers_.failure) handlers_.failure(message);
+  if (failureHandler_ != nullptr) failureHandler_->EndProgram(message);
 }
 
 void MonitorWindow::StopTimers() {
@@ -327,11 +329,11 @@ LRESULT MonitorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       case WM_TIMER:
         if (wParam == kOnTopTimerId) {
           OnTopTick();
-        } else if (wParam == kCheckStatusTimerId && handlers_.checkStatusTick) {
-          handlers_.checkStatusTick();
+        } else if (wParam == kCheckStatusTimerId && cycle_ != nullptr) {
+          cycle_->CheckStatusTick();
         } else if (wParam == kRetryTimerId) {
           ::KillTimer(Window(), kRetryTimerId);  // one tick only
-          if (handlers_.retryTick) handlers_.retryTick();
+          if (cycle_ != nullptr) cycle_->RetryTick();
         }
         return 0;
       // The size comes from the layout for the new DPI, never from scaling the old size: that

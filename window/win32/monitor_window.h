@@ -4,10 +4,10 @@
 
 #include <array>
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "core/monitor_cycle.h"
 #include "core/monitor_view.h"
 #include "core/write_time.h"
 #include "window/win32/base_window.h"
@@ -28,22 +28,19 @@ namespace kestrova::win32 {
 // pair's status file.
 class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView {
  public:
-  struct Handlers {
-    std::function<void()> load;             // once, after creation, before the window is shown
-    std::function<void()> checkStatusTick;  // on every tick of tmrCheckStatus
-    std::function<void()> retryTick;        // on the one tick of the retry timer
-    // What fails in the window's own handling of an event; the program's failure policy.
-    std::function<void(const std::string&)> failure;
-  };
-
   // `iconResourceId` names the window's icon among the program's resources; 0 for none.
   MonitorWindow(HINSTANCE instance, int iconResourceId);
   ~MonitorWindow() override;
 
-  // Creates the window, hidden, with every control in its initial look, starts tmrOnTop, then
-  // runs the load handler. ShowStarted shows the window with `showCommand` (wWinMain's). Throws
-  // if the window system refuses any of it.
-  void Create(int showCommand, Handlers handlers);
+  // Creates the window, hidden, with every control in its initial look, and starts tmrOnTop.
+  // ShowStarted shows the window with `showCommand` (wWinMain's). What fails in the window's own
+  // handling of an event goes to `failureHandler`, the program's failure policy: nothing may
+  // leave a window procedure by an exception. Throws if the window system refuses any of it.
+  void Create(int showCommand, FailureHandler& failureHandler);
+  // The window's load event, before it is first shown: each tick of tmrCheckStatus runs the
+  // cycle's CheckStatusTick from now on, the retry timer's tick its RetryTick, and the start-up
+  // sequence runs.
+  void Load(MonitorCycle& cycle);
   // Delivers events until the window is closed; returns the program's exit status.
   int RunEventLoop() { return RunMessageLoop(); }
   // Stops all three timers: no tick runs again.
@@ -85,7 +82,8 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
 
   HINSTANCE instance_;
   WindowIcons icons_;
-  Handlers handlers_;
+  FailureHandler* failureHandler_ = nullptr;
+  MonitorCycle* cycle_ = nullptr;  // from the load event on
   int showCommand_ = SW_SHOWNORMAL;
   int dpi_ = 0;
   HFONT font_ = nullptr;
