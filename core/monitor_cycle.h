@@ -30,19 +30,21 @@ inline constexpr std::chrono::milliseconds kPollInterval{10000};
 inline constexpr std::chrono::milliseconds kRetryTime{1000};
 inline constexpr std::size_t kFewestTries = 3;
 
-// The pauses between the tries, in turn. They grow, so that short moments are waited out quickly
-// and longer ones still are, and none is a multiple of another, so that a writer that rewrites
-// on a regular period does not meet every try at the same moment of its rewrite. Windows ends a
-// timer on a tick of its clock, about 15.6 ms apart: so the first pause is longer than a tick,
-// and each is longer than the one before by more than a tick and by little more, so that each
-// stays apart from the others as Windows delivers them and as many tries as that allows fit in
-// the second for failures that come at once (a sharing violation). Together they reach
+// The pauses between the tries, in turn: the primes from 17 ms. Each is longer than Windows'
+// clock tick (about 15.6 ms), on which Windows ends a timer, so no two tries fall in the same
+// tick, and as many tries as that allows fit in the second for failures that come at once (a
+// sharing violation). They grow, so that short moments are waited out quickly and longer ones
+// still are, and none is a multiple of another, so that a writer that rewrites on a regular
+// period does not meet every try at the same moment of its rewrite. Together they reach
 // kRetryTime; the last pause repeats only for a timer that came early.
-inline constexpr std::array<std::chrono::milliseconds, 11> kRetryPauses{
-    std::chrono::milliseconds(17),  std::chrono::milliseconds(33),  std::chrono::milliseconds(49),
-    std::chrono::milliseconds(65),  std::chrono::milliseconds(81),  std::chrono::milliseconds(97),
-    std::chrono::milliseconds(113), std::chrono::milliseconds(129), std::chrono::milliseconds(145),
-    std::chrono::milliseconds(161), std::chrono::milliseconds(177)};
+inline constexpr std::array<std::chrono::milliseconds, 19> kRetryPauses{
+    std::chrono::milliseconds(17), std::chrono::milliseconds(19), std::chrono::milliseconds(23),
+    std::chrono::milliseconds(29), std::chrono::milliseconds(31), std::chrono::milliseconds(37),
+    std::chrono::milliseconds(41), std::chrono::milliseconds(43), std::chrono::milliseconds(47),
+    std::chrono::milliseconds(53), std::chrono::milliseconds(59), std::chrono::milliseconds(61),
+    std::chrono::milliseconds(67), std::chrono::milliseconds(71), std::chrono::milliseconds(73),
+    std::chrono::milliseconds(79), std::chrono::milliseconds(83), std::chrono::milliseconds(89),
+    std::chrono::milliseconds(97)};
 // The tick of the Windows clock, unless a program asks the system for a finer one.
 inline constexpr std::chrono::microseconds kWindowsClockTick{15625};
 static_assert(
@@ -50,7 +52,7 @@ static_assert(
       std::chrono::milliseconds sum{};
       std::chrono::microseconds before{};
       for (std::chrono::milliseconds pause : kRetryPauses) {
-        if (pause - before <= kWindowsClockTick) return false;
+        if (pause <= kWindowsClockTick || pause <= before) return false;
         for (std::chrono::milliseconds other : kRetryPauses) {
           if (other != pause && other % pause == std::chrono::milliseconds::zero()) return false;
         }
@@ -60,7 +62,7 @@ static_assert(
       return sum >= kRetryTime && sum - kRetryPauses.back() < kRetryTime &&
              kRetryPauses.size() + 1 >= kFewestTries;
     }(),
-    "the pauses grow by more than a tick, none is a multiple of another, and they reach "
+    "the pauses are longer than a tick, grow, none is a multiple of another, and they reach "
     "kRetryTime with their last one");
 
 // The monitor's state and its start-up and poll sequences. Every failure inside them is handed

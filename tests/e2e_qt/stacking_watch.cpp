@@ -6,13 +6,19 @@
 //   restack WINDOW         a _NET_RESTACK_WINDOW message for WINDOW went to the root
 //   configure WINDOW       a window manager's synthetic ConfigureNotify reached WINDOW, the
 //                          answer to a request to restack it
-//   stacking_watch WINDOW  (decimal or 0x hexadecimal id)
+//   above WINDOW           with OTHER given: the window manager's frame of WINDOW (WINDOW or
+//                          OTHER) now stands above the other's, as the X server stacked them
+//                          at that moment (the stacking list, read after its change, may
+//                          already hold a later order)
+//   stacking_watch WINDOW [OTHER]  (decimal or 0x hexadecimal ids)
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,14 +44,89 @@ xcb_window_t TopOfStacking(xcb_connection_t* connection, xcb_window_t root, xcb_
   return top;
 }
 
+// The root's children, bottom to top, kept from the X server's events.
+class RootChildren {
+ public:
+  RootChildren(xcb_connection_t* connection, xcb_window_t root)
+      : connection_(connection), root_(root) {
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+    if (tree != nullptr) {
+      const xcb_window_t* children = xcb_query_tree_children(tree);
+      children_.assign(children, children + xcb_query_tree_children_length(tree));
+    }
+    std::free(tree);
+  }
+
+  // Follows one event of the root's substructure.
+  void Follow(const xcb_generic_event_t* event) {
+    switch (event->response_type & ~0x80) {
+      case XCB_CREATE_NOTIFY:
+        children_.push_back(reinterpret_cast<const xcb_create_notify_event_t*>(event)->window);
+        break;
+      case XCB_DESTROY_NOTIFY:
+        Remove(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
+        break;
+      case XCB_REPARENT_NOTIFY: {
+        const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+        Remove(reparent->window);
+        if (reparent->parent == root_) children_.push_back(reparent->window);
+        break;
+      }
+      case XCB_CONFIGURE_NOTIFY: {
+        const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        if (configure->event != root_) break;
+        Remove(configure->window);
+        const auto sibling =
+            std::find(children_.begin(), children_.end(), configure->above_sibling);
+        children_.insert(sibling == children_.end() ? children_.begin() : sibling + 1,
+                         configure->window);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  // Where the child of the root that holds WINDOW stands, bottom first; -1 when nowhere.
+  long Place(xcb_window_t window) const {
+    const xcb_window_t frame = ChildHolding(window);
+    const auto found = std::find(children_.begin(), children_.end(), frame);
+    return found == children_.end() ? -1 : found - children_.begin();
+  }
+
+ private:
+  xcb_window_t ChildHolding(xcb_window_t window) const {
+    while (true) {
+      xcb_query_tree_reply_t* tree =
+          xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
+      if (tree == nullptr) return XCB_WINDOW_NONE;
+      const xcb_window_t parent = tree->parent;
+      std::free(tree);
+      if (parent == root_ || parent == XCB_WINDOW_NONE) return window;
+      window = parent;
+    }
+  }
+
+  void Remove(xcb_window_t window) {
+    children_.erase(std::remove(children_.begin(), children_.end(), window), children_.end());
+  }
+
+  xcb_connection_t* connection_;
+  xcb_window_t root_;
+  std::vector<xcb_window_t> children_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: stacking_watch WINDOW\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: stacking_watch WINDOW [OTHER]\n");
     return 2;
   }
   const auto watched = static_cast<xcb_window_t>(std::stoul(argv[1], nullptr, 0));
+  xcb_window_t other = XCB_WINDOW_NONE;
+  if (argc == 3) other = static_cast<xcb_window_t>(std::stoul(argv[2], nullptr, 0));
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(connection) != 0) {
     std::fprintf(stderr, "stacking_watch: cannot open the display\n");
@@ -62,12 +143,21 @@ int main(int argc, char* argv[]) {
   const std::uint32_t windowMask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
   xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &rootMask);
   xcb_change_window_attributes(connection, watched, XCB_CW_EVENT_MASK, &windowMask);
+  // Read after the root's events are selected: no restack falls between the two.
+  RootChildren children(connection, root);
+  xcb_window_t higher = XCB_WINDOW_NONE;
   std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
   std::printf("ready\n");
   std::fflush(stdout);
 
   while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
     const bool synthetic = (event->response_type & 0x80) != 0;
+    if (!synthetic) children.Follow(event);
+    if (other != XCB_WINDOW_NONE) {
+      const xcb_window_t now = children.Place(watched) > children.Place(other) ? watched : other;
+      if (now != higher) std::printf("above %u\n", now);
+      higher = now;
+    }
     switch (event->response_type & ~0x80) {
       case XCB_PROPERTY_NOTIFY: {
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);

@@ -20,13 +20,20 @@ done
 [ -n "$second" ] || fail "the second monitor's window did not appear"
 xdotool windowmove --sync "$first" 0 0
 xdotool windowmove --sync "$second" 600 400
-start_stacking_watch "$first"
+start_stacking_watch "$first" "$second"
 
 mark=$(stacking_mark)
 xdotool windowraise "$first"
-sleep "$kSeconds"
-changes=$(stacking_since "$mark" | grep -c '^stacking ' || true)
-tops=$(stacking_since "$mark" | awk '$1 == "stacking" {print $3}' | sort -u | xargs)
+# Counted over kSeconds of the X server's time from the raise, however late this shell wakes.
+sleep $((kSeconds + 1))
+changes=$(stacking_since "$mark" | awk -v most=$((kSeconds * 1000)) '$1 == "stacking" {
+    if (first == "") first = $2
+    if ($2 - first < most) count++
+  }
+  END { print count + 0 }')
+# On top in turn as the X server stacked the two: one of them may stay on top only until the
+# other's answer, sooner than a reading of the list after its change.
+tops=$(stacking_since "$mark" | awk '$1 == "above" {print $2}' | sort -u | xargs)
 note "$wm: $changes changes of the stacking list in $kSeconds s; on top in turn: $tops"
 # The raise itself is one change more, and each monitor may ask once more as the count starts.
 ((changes <= kSeconds * kMostPerSecond + 3)) ||

@@ -124,12 +124,12 @@ covered_within() {
   return 1
 }
 
-# start_stacking_watch WINDOW: stacking_watch on WINDOW (what tells from outside that it asks to
-# be kept on top), printing into stacking_log, once it watches.
+# start_stacking_watch WINDOW [OTHER]: stacking_watch on WINDOW (what tells from outside that it
+# asks to be kept on top), printing into stacking_log, once it watches.
 start_stacking_watch() {
   : "${KESTROVA_STACKING_WATCH:?KESTROVA_STACKING_WATCH must name the built stacking_watch program}"
   stacking_log="$session_dir/stacking.log"
-  "$KESTROVA_STACKING_WATCH" "$1" >"$stacking_log" 2>&1 &
+  "$KESTROVA_STACKING_WATCH" "$@" >"$stacking_log" 2>&1 &
   started_pids+=($!)
   for _ in $(seq 100); do
     grep -qx ready "$stacking_log" && return 0

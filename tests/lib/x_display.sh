@@ -11,6 +11,8 @@ stop_started() {
   for ((i = ${#stopped_pids[@]} - 1; i >= 0; i--)); do
     pid=${stopped_pids[i]}
     kill "$pid" 2>/dev/null || true
+    # A process a test holds (SIGSTOP) ends only once it runs again.
+    kill -CONT "$pid" 2>/dev/null || true
     for ((tries = 0; tries < 50; tries++)); do
       is_running "$pid" || break
       sleep 0.1

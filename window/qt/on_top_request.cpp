@@ -23,6 +23,12 @@ constexpr std::uint32_t kSourcePager = 2;
 // window covered 100 ms or more after its last request is back on top within 100 ms.
 constexpr std::chrono::milliseconds kRequestSpacing{200};
 
+// The most time between two requests that leave the list as it was. A window manager answers
+// within milliseconds, so a first retry after kRequestSpacing heals a lost or overtaken request
+// at once; doubling from there, a window the monitor can never get above (a panel in a higher
+// layer) costs one request every 3.2 s, about 20 a minute against the tick's 600.
+constexpr std::chrono::milliseconds kLongestSpacing{3200};
+
 // The most windows read from the stacking list: more than any desktop has.
 constexpr std::uint32_t kMostListed = 65536;
 
@@ -154,18 +160,36 @@ void OnTopRequest::FollowStacking() {
   if (stopped_ || !window_.isVisible() || request_ == Request::NotKnown) return;
   if (stackingChanged_) {
     stackingChanged_ = false;
-    if (ReadStacking()) coverToAnswer_ = Covered();
+    if (ReadStacking()) {
+      covered_ = Covered();
+      unanswered_ = 0;
+    }
   }
-  if (!coverToAnswer_) return;
-  using std::chrono::milliseconds;
-  const milliseconds since(sinceRequest_.isValid() ? sinceRequest_.elapsed()
-                                                   : kRequestSpacing.count());
-  if (since < kRequestSpacing) {
-    followTimer_.start(kRequestSpacing - since);
+  if (!covered_) {
+    followTimer_.stop();
     return;
   }
-  coverToAnswer_ = false;
+  using std::chrono::milliseconds;
+  const milliseconds since(sinceRequest_.isValid() ? sinceRequest_.elapsed() : Spacing().count());
+  if (since < Spacing()) {
+    followTimer_.start(Spacing() - since);
+    return;
+  }
   Send();
+  ++unanswered_;
+  // Without a list nothing tells whether the request was answered: it goes out once.
+  if (stacking_->empty()) {
+    covered_ = false;
+    return;
+  }
+  followTimer_.start(Spacing());
+}
+
+std::chrono::milliseconds OnTopRequest::Spacing() const {
+  // The first retry waits kRequestSpacing, as a request after a change does.
+  std::chrono::milliseconds spacing = kRequestSpacing;
+  for (int retry = 1; retry < unanswered_ && spacing < kLongestSpacing; ++retry) spacing *= 2;
+  return std::min(spacing, kLongestSpacing);
 }
 
 bool OnTopRequest::ReadStacking() {
@@ -198,8 +222,9 @@ bool OnTopRequest::nativeEventFilter(const QByteArray& eventType, void* message,
     if (!stopped_) tick_.start();
   } else if (change->atom == x_->clientListStacking) {
     stackingChanged_ = true;
-    // Read once the changes queued with this one are in: a restack rewrites the list often.
-    if (stackingKept_ && !followTimer_.isActive()) followTimer_.start(0);
+    // Read once the changes queued with this one are in (a restack rewrites the list often),
+    // also when the timer waits for a retry.
+    if (stackingKept_) followTimer_.start(0);
   }
   return false;
 }

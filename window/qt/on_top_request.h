@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,6 +28,10 @@ namespace kestrova::qt {
 // shows another managed window above this one, at once on the change of the list, and at most
 // once every kRequestSpacing. Each request to a window manager that is already done makes it
 // restack and tell everybody about it, so nothing is asked while nothing covers the window.
+// While the list still shows the window covered after a request (the request was lost or
+// refused, or the window manager answered it and then restacked again, leaving the list as it
+// was), it asks again, each time waiting twice as long, up to kLongestSpacing; a change of the
+// list brings the spacing back to kRequestSpacing.
 // Override-redirect windows are not in the list and change nothing. Where the list is not
 // kept, and off X, the request goes out on every tick of the window's keep-on-top timer; where
 // it is kept, that timer rests once the first tick has read the list, and runs again when
@@ -52,8 +57,10 @@ class OnTopRequest : public QAbstractNativeEventFilter {
   void Send();
   void SendRestack();
   // Where the stacking list is kept: reads it when it has changed, and asks when it shows the
-  // window covered, now or once kRequestSpacing has passed since the last request.
+  // window covered, now or once Spacing() has passed since the last request.
   void FollowStacking();
+  // The least time from the last request to the next.
+  std::chrono::milliseconds Spacing() const;
   // Reads the list; false when it holds what it held at the last reading.
   bool ReadStacking();
   bool Covered() const;
@@ -67,7 +74,8 @@ class OnTopRequest : public QAbstractNativeEventFilter {
   bool stopped_ = false;
   bool stackingKept_ = false;
   bool stackingChanged_ = true;  // since the last reading
-  bool coverToAnswer_ = false;   // the last reading shows a cover that no request has answered
+  bool covered_ = false;         // the last reading shows another managed window above
+  int unanswered_ = 0;           // requests since the list last changed
   // _NET_CLIENT_LIST_STACKING as last read, bottom to top (empty while it does not exist), or
   // nothing before the first reading.
   std::optional<std::vector<std::uint32_t>> stacking_;
