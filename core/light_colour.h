@@ -8,6 +8,8 @@ namespace kestrova {
 // A 24-bit colour stored as 0x00BBGGRR (blue in the high byte, red in the low byte).
 using LightColour = std::uint32_t;
 
+// Which signal gives which colour is the monitor cycle's: SignalColour and CombinedLight
+// (core/monitor_cycle.h); every light's first colour is kInitialLightColour (core/monitor_view.h).
 inline constexpr LightColour kRed = 0x0000FF;
 inline constexpr LightColour kGreen = 0x00FF00;
 inline constexpr LightColour kLightYellow = 0xC0FFFF;

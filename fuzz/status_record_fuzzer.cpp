@@ -3,7 +3,8 @@
 // the plain model of the file says or fails with a FileError naming the file and the
 // field, and no file is left open.
 //
-// Input: byte 0 picks the regional decimal separator; the rest is the EUR/USD status file.
+// Input: byte 0 picks the regional decimal separator; the rest is the EUR/USD status file. Every
+// other pair's file holds the same fixed record.
 
 #include <array>
 #include <cstddef>
@@ -19,6 +20,7 @@
 #include "core/status_file_error.h"
 #include "core/status_files.h"
 #include "fakes/fake_platform.h"
+#include "fakes/pair_records.h"
 #include "fakes/recording_view.h"
 #include "fuzz/property.h"
 #include "fuzz/reference_model.h"
@@ -26,11 +28,10 @@
 namespace kestrova::fuzz {
 namespace {
 
-constexpr const char* kFolder = "/data/";
-constexpr const char* kEurPath = "/data/StatusEURUSD.csv";
-constexpr const char* kGbpPath = "/data/StatusGBPUSD.csv";
-constexpr const char* kGbpContent = "1,0,-1,2,100.5";
-constexpr double kGbpProfit = 100.5;
+constexpr const char* kFolder = testing::kStatusFolder;
+const std::string kEurPath = testing::StatusPath(PairCode::EUR);
+constexpr const char* kOthersContent = "1,0,-1,2,100.5";
+constexpr double kOthersProfit = 100.5;
 constexpr std::array<const char*, 5> kFieldNames{"M signal", "A signal", "V5 signal", "V3 signal",
                                                  "profit"};
 
@@ -83,7 +84,7 @@ bool SameRecord(const StatusRecord& got, const StatusRecord& want) {
 
 void CheckFailureNamesTheFile(const FileError& failure, const std::string& reason,
                               const std::string& shown) {
-  const std::string want = std::string(kEurPath) + ": " + reason;
+  const std::string want = kEurPath + ": " + reason;
   KESTROVA_PROPERTY(
       std::string(failure.what()).starts_with(want),
       shown + ": failed with \"" + Shown(failure.what()) + "\", want \"" + want + "\"");
@@ -158,9 +159,9 @@ void CheckCycle(testing::FakePlatform& platform, const std::string& content,
     return;
   }
   if (const auto* reason = std::get_if<std::string>(&model)) {
-    KESTROVA_PROPERTY(view.failures.size() == 1 &&
-                          view.failures[0].starts_with(std::string(kEurPath) + ": " + *reason),
-                      shown + ": want the failure " + *reason);
+    KESTROVA_PROPERTY(
+        view.failures.size() == 1 && view.failures[0].starts_with(kEurPath + ": " + *reason),
+        shown + ": want the failure " + *reason);
     KESTROVA_PROPERTY(view.calls.empty(), shown + ": lights set from a record that failed");
     return;
   }
@@ -168,11 +169,11 @@ void CheckCycle(testing::FakePlatform& platform, const std::string& content,
   KESTROVA_PROPERTY(view.failures.empty(), shown + ": failed with " + view.failures[0]);
   std::size_t ownLights = 0;
   for (Signal s : {record.m, record.a, record.v5, record.v3}) ownLights += s >= -1 && s <= 1;
-  const std::size_t gbpOwnLights = 3;  // 1, 0 and -1 set their lights; the 2 keeps its own
-  const std::size_t expectedCalls = ownLights + 1 + gbpOwnLights + 1 + 3;
+  const std::size_t othersOwnLights = 3;  // 1, 0 and -1 set their lights; the 2 keeps its own
+  const std::size_t expectedCalls = ownLights + 1 + (kPairs.size() - 1) * (othersOwnLights + 1) + 3;
   KESTROVA_PROPERTY(view.calls.size() == expectedCalls,
                     shown + ": " + std::to_string(view.calls.size()) + " window calls");
-  const double lower = record.profit > kGbpProfit ? kGbpProfit : record.profit;
+  const double lower = record.profit > kOthersProfit ? kOthersProfit : record.profit;
   const std::string wantLine = ProfitLine(lower, platform.separators.thousands);
   KESTROVA_PROPERTY(view.calls[expectedCalls - 3] == wantLine,
                     shown + ": shows " + view.calls[expectedCalls - 3] + ", want " + wantLine);
@@ -190,8 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform.separators =
       data[0] % 2 == 0 ? RegionalSeparators{".", ","} : RegionalSeparators{",", "."};
   platform.Write("/opt/kestrova/Path.txt", kFolder);
-  platform.Write(kEurPath, content);
-  platform.Write(kGbpPath, kGbpContent);
+  testing::WriteStatusFiles(platform, {content, kOthersContent});
   const std::string shown = Quoted(content);
 
   CheckReadyTest(platform, content, shown);

@@ -9,16 +9,16 @@ build=${1:-"$root/build"}
 if [ -z "${1:-}" ]; then
   # shellcheck source-path=SCRIPTDIR source=lib/build.sh
   source "$root/scripts/lib/build.sh"
-  (cd "$root" && preset_build "$build/screenshot-build.log" default kestrova window_facts) ||
+  (cd "$root" && preset_build "$build/screenshot-build.log" default kestrova window_facts pair_table) ||
     [ $? = 2 ]
 fi
 export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/harness/window_facts"
+export KESTROVA_PAIR_TABLE="$build/tests/harness/pair_table"
 # shellcheck source-path=SCRIPTDIR source=../tests/qt/e2e/x_session.sh
 source "$root/tests/qt/e2e/x_session.sh"
 
 start_x_session
-write_status EUR '1,1,1,1,1520.40'
-write_status GBP '-1,0,1,1,-35.20'
+write_every_status '1,1,1,1,1520.40' '-1,0,1,1,-35.20'
 install_program "$status_dir/"
 start_program
 window=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"

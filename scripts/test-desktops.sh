@@ -15,13 +15,14 @@ if ! scripts/install-deps.sh desktops; then
 fi
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-if ! preset_build "$logs/build.log" default kestrova window_facts stacking_watch; then
+if ! preset_build "$logs/build.log" default kestrova window_facts pair_table stacking_watch; then
   echo "desktops: 0 passed, 1 failed (the build)"
   exit 1
 fi
 
 export KESTROVA_BIN=$PWD/build/app/kestrova KESTROVA_WINDOW_FACTS=$PWD/build/tests/harness/window_facts \
-  KESTROVA_STACKING_WATCH=$PWD/build/tests/qt/e2e/stacking_watch
+  KESTROVA_STACKING_WATCH=$PWD/build/tests/qt/e2e/stacking_watch \
+  KESTROVA_PAIR_TABLE=$PWD/build/tests/harness/pair_table
 pids=()
 for wm in "${kWindowManagers[@]}"; do
   timeout 180 bash tests/qt/e2e/keep_on_top.sh "$wm" >"$logs/$wm.log" 2>&1 &

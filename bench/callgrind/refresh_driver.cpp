@@ -1,5 +1,5 @@
 // For callgrind to count the instructions of: the monitor's start-up and then N poll ticks with
-// both pairs ready (N refreshes), on real files or on files in memory; N record reads of a
+// every pair ready (N refreshes), on real files or on files in memory; N record reads of a
 // one-line status file, or of one with a 256 MiB tail; N calls of FormatProfit.
 //   callgrind_refresh_driver MODE N
 
@@ -13,13 +13,14 @@
 #include "fakes/counting_view.h"
 #include "fakes/fake_platform.h"
 #include "fakes/live_status_folder.h"
+#include "fakes/pair_records.h"
 
 namespace {
 
 using kestrova::PairCode;
 
-constexpr const char* kEur = "1,0,-1,1,250.75\r\n";
-constexpr const char* kGbp = "-1,1,1,1,-35.2\r\n";
+// The first pair's record and every other pair's.
+const kestrova::testing::PairRecords kRecords{"1,0,-1,1,250.75\r\n", "-1,1,1,1,-35.2\r\n"};
 
 int Refreshes(const kestrova::Platform& platform, long n) {
   kestrova::testing::CountingView view;
@@ -35,9 +36,8 @@ int Refreshes(const kestrova::Platform& platform, long n) {
 
 int RecordReads(PairCode code, long n) {
   const kestrova::testing::LiveStatusFolder folder("kestrova-callgrind");
-  // The same line in both files; only the tail differs.
-  folder.WriteInPlace(PairCode::EUR, kEur);
-  folder.WriteInPlace(PairCode::GBP, kEur);
+  // The same line in every file; only GBP/USD's has a tail.
+  folder.WriteInPlace({kRecords.first, kRecords.first});
   folder.ExtendTo(PairCode::GBP, std::uintmax_t{256} << 20);
   const kestrova::Platform& platform = folder.ProgramPlatform();
   const kestrova::EncodedText prefix = kestrova::ReadStatusFolder(platform);
@@ -58,15 +58,13 @@ int main(int argc, char** argv) {
   const long n = argc == 3 ? std::atol(argv[2]) : 0;
   if (mode == "refresh") {
     const kestrova::testing::LiveStatusFolder folder("kestrova-callgrind");
-    folder.WriteInPlace(PairCode::EUR, kEur);
-    folder.WriteInPlace(PairCode::GBP, kGbp);
+    folder.WriteInPlace(kRecords);
     return Refreshes(folder.ProgramPlatform(), n);
   }
   if (mode == "refresh-in-memory") {
     kestrova::testing::FakePlatform platform;
     platform.Write("/opt/kestrova/Path.txt", "/data/\r\n");
-    platform.Write("/data/StatusEURUSD.csv", kEur);
-    platform.Write("/data/StatusGBPUSD.csv", kGbp);
+    kestrova::testing::WriteStatusFiles(platform, kRecords);
     return Refreshes(platform, n);
   }
   if (mode == "record-read-one-line") return RecordReads(PairCode::EUR, n);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/pair_code.h"
 #include "core/status_files.h"
 
 namespace {
@@ -18,8 +19,8 @@ class StatusFolder {
  public:
   StatusFolder() : path_(fs::temp_directory_path() / "kestrova-bench") {
     fs::create_directories(path_);
-    Write("StatusEURUSD.csv", 0);
-    Write("StatusGBPUSD.csv", std::size_t{256} << 20);
+    Write(kestrova::PairCode::EUR, 0);
+    Write(kestrova::PairCode::GBP, std::size_t{256} << 20);
     // Written back now, so that the kernel is not still flushing the tail during the first
     // benchmark.
     ::sync();
@@ -29,8 +30,8 @@ class StatusFolder {
   kestrova::EncodedText Prefix() const { return {path_.string() + "/"}; }
 
  private:
-  void Write(const char* name, std::size_t tailBytes) {
-    std::ofstream out(path_ / name, std::ios::binary);
+  void Write(kestrova::PairCode pair, std::size_t tailBytes) {
+    std::ofstream out(path_ / kestrova::PairOf(pair).statusFileName, std::ios::binary);
     out << "1,0,-1,1,250.75\n";
     const std::string block(1 << 20, '7');
     for (std::size_t written = 0; written < tailBytes; written += block.size()) out << block;

@@ -1,5 +1,5 @@
-// One poll tick with both pairs ready, that is one RefreshIndicators: both status files read
-// from real files, ten lights and the profit line handed to a view that does nothing. The same
+// One poll tick with every pair ready, that is one RefreshIndicators: every status file read
+// from real files, every light and the profit line handed to a view that does nothing. The same
 // on files held in memory shows what the reading and converting cost without the system calls.
 
 #include <benchmark/benchmark.h>
@@ -8,14 +8,14 @@
 #include "fakes/counting_view.h"
 #include "fakes/fake_platform.h"
 #include "fakes/live_status_folder.h"
+#include "fakes/pair_records.h"
 
 namespace {
 
 using kestrova::MonitorCycle;
-using kestrova::PairCode;
 
-constexpr const char* kEur = "1,0,-1,1,250.75\r\n";
-constexpr const char* kGbp = "-1,1,1,1,-35.2\r\n";
+// The first pair's record and every other pair's.
+const kestrova::testing::PairRecords kRecords{"1,0,-1,1,250.75\r\n", "-1,1,1,1,-35.2\r\n"};
 
 void Ticks(benchmark::State& state, const kestrova::Platform& platform) {
   kestrova::testing::CountingView view;
@@ -29,16 +29,14 @@ void Ticks(benchmark::State& state, const kestrova::Platform& platform) {
 
 void BM_RefreshIndicators(benchmark::State& state) {
   const kestrova::testing::LiveStatusFolder folder("kestrova-bench-refresh");
-  folder.WriteInPlace(PairCode::EUR, kEur);
-  folder.WriteInPlace(PairCode::GBP, kGbp);
+  folder.WriteInPlace(kRecords);
   Ticks(state, folder.ProgramPlatform());
 }
 
 void BM_RefreshIndicatorsInMemory(benchmark::State& state) {
   kestrova::testing::FakePlatform platform;
   platform.Write("/opt/kestrova/Path.txt", "/data/\r\n");
-  platform.Write("/data/StatusEURUSD.csv", kEur);
-  platform.Write("/data/StatusGBPUSD.csv", kGbp);
+  kestrova::testing::WriteStatusFiles(platform, kRecords);
   Ticks(state, platform);
 }
 

@@ -2,7 +2,7 @@
 # Measures kestrova.exe's idle cost under Wine against a bare Win32 window of its size and style
 # (bench/win32/floor_window.cpp: common controls 6, a label, two group boxes, ten painted
 # circles and the same keep-on-top call every 100 ms), both running side by side on one private
-# X display with openbox in one Wine prefix, both pairs ready. Prints each one's CPU time over
+# X display with openbox in one Wine prefix, every pair ready. Prints each one's CPU time over
 # BENCH_SECONDS (default 60), its peak memory, its system calls a second (strace -c over
 # BENCH_TRACE_SECONDS, default 10) and the ratios to the floor. Target: CPU at most 1.10x.
 #   bench/win32/idle_cpu.sh [BUILD_DIR]     (default build-win32, the win32 preset's)
@@ -16,10 +16,11 @@ trace_seconds=${BENCH_TRACE_SECONDS:-10}
 if [ -z "${1:-}" ]; then
   # shellcheck source-path=SCRIPTDIR source=../../scripts/lib/build.sh
   source "$root/scripts/lib/build.sh"
-  (cd "$root" && preset_build "$build/bench-build.log" win32 kestrova floor_window) || [ $? = 2 ]
+  (cd "$root" && preset_build "$build/bench-build.log" win32 kestrova floor_window pair_table) ||
+    [ $? = 2 ]
 fi
 floor="$build/bench/win32/floor_window.exe"
-for program in "$build/app/kestrova.exe" "$floor"; do
+for program in "$build/app/kestrova.exe" "$floor" "$build/tests/harness/pair_table.exe"; do
   [ -f "$program" ] || { echo "no $program: build the win32 preset first" >&2; exit 1; }
 done
 if ! command -v strace >/dev/null; then
@@ -27,7 +28,7 @@ if ! command -v strace >/dev/null; then
   exit 1
 fi
 
-export KESTROVA_EXE="$build/app/kestrova.exe"
+export KESTROVA_EXE="$build/app/kestrova.exe" KESTROVA_PAIR_TABLE="$build/tests/harness/pair_table.exe"
 # shellcheck source-path=SCRIPTDIR source=../../tests/win32/e2e/desktop.sh
 source "$root/tests/win32/e2e/desktop.sh"
 start_desktop

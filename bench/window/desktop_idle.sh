@@ -19,6 +19,7 @@ read -r -a wms <<<"${BENCH_WMS:-openbox xfwm4 kwin mutter}"
 if [ "${1:-}" = --one ]; then
   build=$2 wm=$3 program=$4
   export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/harness/window_facts"
+  export KESTROVA_PAIR_TABLE="$build/tests/harness/pair_table"
   export KESTROVA_STACKING_WATCH="$build/tests/qt/e2e/stacking_watch"
   # shellcheck source-path=SCRIPTDIR source=../../tests/qt/e2e/x_session.sh
   source "$root/tests/qt/e2e/x_session.sh"
@@ -29,8 +30,7 @@ if [ "${1:-}" = --one ]; then
     [ "$(cat "/proc/$pid/comm" 2>/dev/null)" != Xvfb ] || x_pid=$pid
   done
   # Both pairs ready: the monitor refreshes on every poll, as in normal use.
-  write_status EUR '1,0,-1,1,250.75'
-  write_status GBP '-1,1,1,1,-35.2'
+  write_every_status '1,0,-1,1,250.75' '-1,1,1,1,-35.2'
   install_program "$status_dir/"
   rival=$(start_rival 400x120+150+120)
   xdotool windowactivate --sync "$rival"
@@ -75,9 +75,9 @@ if [ -z "${1:-}" ]; then
   # shellcheck source-path=SCRIPTDIR source=../../scripts/lib/build.sh
   source "$root/scripts/lib/build.sh"
   (cd "$root" && preset_build "$build/bench-build.log" default kestrova bare_window window_facts \
-    stacking_watch) || [ $? = 2 ]
+    pair_table stacking_watch) || [ $? = 2 ]
 fi
-for binary in app/kestrova bench/window/bare_window tests/harness/window_facts \
+for binary in app/kestrova bench/window/bare_window tests/harness/window_facts tests/harness/pair_table \
   tests/qt/e2e/stacking_watch; do
   [ -x "$build/$binary" ] || { echo "no $build/$binary: build the project first" >&2; exit 1; }
 done

@@ -17,21 +17,22 @@ seconds=${BENCH_SECONDS:-60}
 if [ -z "${1:-}" ]; then
   # shellcheck source-path=SCRIPTDIR source=../../scripts/lib/build.sh
   source "$root/scripts/lib/build.sh"
-  (cd "$root" && preset_build "$build/bench-build.log" default kestrova bare_window window_facts) ||
-    [ $? = 2 ]
+  (cd "$root" && preset_build "$build/bench-build.log" default kestrova bare_window window_facts \
+    pair_table) || [ $? = 2 ]
 fi
 bare="$build/bench/window/bare_window"
-for program in "$build/app/kestrova" "$bare" "$build/tests/harness/window_facts"; do
+for program in "$build/app/kestrova" "$bare" "$build/tests/harness/window_facts" \
+  "$build/tests/harness/pair_table"; do
   [ -x "$program" ] || { echo "no $program: build the project first" >&2; exit 1; }
 done
 
 export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/harness/window_facts"
+export KESTROVA_PAIR_TABLE="$build/tests/harness/pair_table"
 # shellcheck source-path=SCRIPTDIR source=../../tests/qt/e2e/x_session.sh
 source "$root/tests/qt/e2e/x_session.sh"
 start_x_session
 # Both pairs ready from the start: the monitor refreshes on every poll, as in normal use.
-write_status EUR '1,0,-1,1,250.75'
-write_status GBP '-1,1,1,1,-35.2'
+write_every_status '1,0,-1,1,250.75' '-1,1,1,1,-35.2'
 install_program "$status_dir/"
 
 # Starts a program and waits for its first visible window; sets started_pid and mapped_ms.

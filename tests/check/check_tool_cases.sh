@@ -8,6 +8,36 @@ trap 'rm -rf "$work"' EXIT
 # shellcheck source-path=SCRIPTDIR source=../harness/checks.sh
 source "$(dirname "$0")/../harness/checks.sh"
 
+# The pair table, in its order: each pair's name and status file.
+: "${KESTROVA_PAIR_TABLE:?KESTROVA_PAIR_TABLE must name the built pair_table program}"
+pair_names=() status_files=()
+while read -r name file; do pair_names+=("$name") status_files+=("$file"); done \
+  < <("$KESTROVA_PAIR_TABLE")
+((${#status_files[@]} > 1)) || { echo "FAIL: pair_table printed ${#status_files[@]} pairs"; exit 1; }
+
+# each_pair FIRST OTHERS: one line for each pair, its name and then FIRST for the first pair,
+# OTHERS for every other.
+each_pair() {
+  local index
+  for index in "${!pair_names[@]}"; do
+    ((index == 0)) || printf '\n'
+    printf '%s' "${pair_names[index]}"
+    if ((index == 0)); then printf '%s' "$1"; else printf '%s' "$2"; fi
+  done
+}
+
+# blank_after_first DIR: what stderr tells of every pair but the first, each not ready with a
+# blank first field in DIR/data.
+blank_after_first() {
+  local index
+  for index in "${!pair_names[@]}"; do
+    ((index == 0)) && continue
+    ((index == 1)) || printf '\n'
+    printf '%s is not ready: the first field of %s/data/%s is blank' "${pair_names[index]}" "$1" \
+      "${status_files[index]}"
+  done
+}
+
 # tell_unless MESSAGE COMMAND...: COMMAND's success; MESSAGE is shown when it fails.
 tell_unless() {
   local message=$1
@@ -17,19 +47,22 @@ tell_unless() {
   return 1
 }
 
-# A folder with the tool, a Path.txt naming data/, and the two status files.
-# folder NAME EUR-CONTENT GBP-CONTENT
+# A folder with the tool, a Path.txt naming data/, and every pair's status file: the first
+# pair's holds FIRST, every other pair's OTHERS, each left out when MISSING.
+# folder NAME FIRST OTHERS
 folder() {
-  local dir=$work/$1 eur=$2 gbp=$3
+  local dir=$work/$1 first=$2 others=$3 file
   mkdir -p "$dir/data"
   cp "$tool" "$dir/kestrova-check"
   printf '%s/data/\r\n' "$dir" > "$dir/Path.txt"
-  [ "$eur" != MISSING ] && printf '%b' "$eur" > "$dir/data/StatusEURUSD.csv"
-  [ "$gbp" != MISSING ] && printf '%b' "$gbp" > "$dir/data/StatusGBPUSD.csv"
+  [ "$first" != MISSING ] && printf '%b' "$first" > "$dir/data/${status_files[0]}"
+  for file in "${status_files[@]:1}"; do
+    [ "$others" != MISSING ] && printf '%b' "$others" > "$dir/data/$file"
+  done
 }
 
 # The tool in such a folder, run without FOLDER.
-# case NAME EUR-CONTENT GBP-CONTENT EXPECTED-STATUS EXPECTED-STDOUT [EXPECTED-STDERR]
+# case NAME FIRST OTHERS EXPECTED-STATUS EXPECTED-STDOUT [EXPECTED-STDERR]
 case_() {
   local name=$1 status=$4 out=$5 err=${6:-}
   folder "$1" "$2" "$3"
@@ -54,29 +87,29 @@ runs() {
   return 1
 }
 
-both_ready=$'EUR/USD: ready\nGBP/USD: ready'
+all_ready=$(each_pair ': ready' ': ready')
 
-case_ refreshed '1,0.5,-1,1,120.4\r\n' '-1,1,1,1,-35.2\r\n' 0 "$both_ready
-EUR/USD lights: M green, A light-yellow, V5 red, V3 green, T red
-GBP/USD lights: M red, A green, V5 green, V3 green, T green
+case_ refreshed '1,0.5,-1,1,120.4\r\n' '-1,1,1,1,-35.2\r\n' 0 "$all_ready
+$(each_pair ' lights: M green, A light-yellow, V5 red, V3 green, T red' \
+  ' lights: M red, A green, V5 green, V3 green, T green')
 Profit: (\$35)"
 
-case_ signals_of_two '2,2,2,2,-10\n' '1,1,1,1,5\n' 0 "$both_ready
-EUR/USD lights: M light-yellow, A light-yellow, V5 light-yellow, V3 light-yellow, T green
-GBP/USD lights: M green, A green, V5 green, V3 green, T green
+case_ signals_of_two '2,2,2,2,-10\n' '1,1,1,1,5\n' 0 "$all_ready
+$(each_pair ' lights: M light-yellow, A light-yellow, V5 light-yellow, V3 light-yellow, T green' \
+  ' lights: M green, A green, V5 green, V3 green, T green')
 Profit: (\$10)"
 
-case_ one_value_per_line '1\n1\n1\n1\n1234567\n' '"0","0","0","0","999.5",x\n' 0 "$both_ready
-EUR/USD lights: M green, A green, V5 green, V3 green, T green
-GBP/USD lights: M light-yellow, A light-yellow, V5 light-yellow, V3 light-yellow, T red
+case_ one_value_per_line '1\n1\n1\n1\n1234567\n' '"0","0","0","0","999.5",x\n' 0 "$all_ready
+$(each_pair ' lights: M green, A green, V5 green, V3 green, T green' \
+  ' lights: M light-yellow, A light-yellow, V5 light-yellow, V3 light-yellow, T red')
 Profit: \$1,000"
 
 # A pair not ready says why on stderr.
-case_ gbp_not_ready '1,1,1,1,5\n' '   ,1,1,1,1\n' 3 $'EUR/USD: ready\nGBP/USD: not ready' \
-  'GBP/USD is not ready: the first field of @DIR@/data/StatusGBPUSD.csv is blank'
-case_ neither_ready '\n' '""\n' 3 $'EUR/USD: not ready\nGBP/USD: not ready' \
-  'EUR/USD is not ready: the first field of @DIR@/data/StatusEURUSD.csv is blank
-GBP/USD is not ready: the first field of @DIR@/data/StatusGBPUSD.csv is blank'
+case_ gbp_not_ready '1,1,1,1,5\n' '   ,1,1,1,1\n' 3 "$(each_pair ': ready' ': not ready')" \
+  "$(blank_after_first @DIR@)"
+case_ neither_ready '\n' '""\n' 3 "$(each_pair ': not ready' ': not ready')" \
+  "EUR/USD is not ready: the first field of @DIR@/data/StatusEURUSD.csv is blank
+$(blank_after_first @DIR@)"
 
 case_ missing_status_file MISSING '1,1,1,1,5' 1 '' 'error: @DIR@/data/StatusEURUSD.csv: file not found'
 case_ empty_status_file '1,1,1,1,5' '' 1 '' 'error: @DIR@/data/StatusGBPUSD.csv: the file ended before field 1 (M signal)'
@@ -89,17 +122,17 @@ case_ signal_out_of_range '1,1,1,1,5' '1,1,40000,1,5' 1 '' 'error: @DIR@/data/St
 # working folder).
 mkdir -p "$work/nopath"
 check missing_path_txt runs 1 '' "error: $work/nopath/Path.txt: file not found" "$tool" "$work/nopath"
-check folder_argument runs 0 "$both_ready
-EUR/USD lights: M green, A light-yellow, V5 red, V3 green, T red
-GBP/USD lights: M red, A green, V5 green, V3 green, T green
+check folder_argument runs 0 "$all_ready
+$(each_pair ' lights: M green, A light-yellow, V5 red, V3 green, T red' \
+  ' lights: M red, A green, V5 green, V3 green, T green')
 Profit: (\$35)" '' "$tool" "$work/refreshed"
 mkdir -p "$work/empty_path"
 printf ',ignored\n' > "$work/empty_path/Path.txt"
-printf '1,1,1,1,5' > "$work/StatusEURUSD.csv"
-printf '1,1,1,1,-5' > "$work/StatusGBPUSD.csv"
-check empty_status_folder runs 0 "$both_ready
-EUR/USD lights: M green, A green, V5 green, V3 green, T green
-GBP/USD lights: M green, A green, V5 green, V3 green, T green
+printf '1,1,1,1,5' > "$work/${status_files[0]}"
+for file in "${status_files[@]:1}"; do printf '1,1,1,1,-5' > "$work/$file"; done
+check empty_status_folder runs 0 "$all_ready
+$(each_pair ' lights: M green, A green, V5 green, V3 green, T green' \
+  ' lights: M green, A green, V5 green, V3 green, T green')
 Profit: (\$5)" '' "$tool" "$work/empty_path"
 # The command line: options anywhere, "--" before a folder that begins with "-".
 usage='usage: kestrova-check [--verbose] [FOLDER]
@@ -127,9 +160,9 @@ check unknown_option_before_help runs 2 '' "error: unknown option -x
 $usage" "$tool" -x --help
 mkdir -p "$work/-dashed"
 cp "$work/refreshed/Path.txt" "$work/-dashed/Path.txt"
-check dashed_folder_after_double_dash runs 0 "$both_ready
-EUR/USD lights: M green, A light-yellow, V5 red, V3 green, T red
-GBP/USD lights: M red, A green, V5 green, V3 green, T green
+check dashed_folder_after_double_dash runs 0 "$all_ready
+$(each_pair ' lights: M green, A light-yellow, V5 red, V3 green, T red' \
+  ' lights: M red, A green, V5 green, V3 green, T green')
 Profit: (\$35)" '' "$tool" -- -dashed
 check dashed_folder_without_double_dash runs 2 '' "error: unknown option -dashed
 $usage" "$tool" -dashed
@@ -140,9 +173,9 @@ check escaped_option runs 2 '' "error: unknown option --x\\x1B]0;title\\x07
 $usage" "$tool" $'--x\e]0;title\a'
 escaped=$'escaped\e[2J\a'
 folder "$escaped" '1,1,1,1,5\n' ',1,1,1,1\n'
-check escaped_folder runs 3 $'EUR/USD: ready\nGBP/USD: not ready' \
+check escaped_folder runs 3 "$(each_pair ': ready' ': not ready')" \
   "Path.txt: $work/escaped\\x1B[2J\\x07/Path.txt
-GBP/USD is not ready: the first field of $work/escaped\\x1B[2J\\x07/data/StatusGBPUSD.csv is blank" \
+$(blank_after_first "$work/escaped\\x1B[2J\\x07")" \
   "$tool" --verbose "$work/$escaped"
 
 # An empty Path.txt fails after the tries, a second, with --verbose as without: the one read of
@@ -168,9 +201,9 @@ check empty_path_txt_waits \
 # Where Path.txt is found: beside the program first; only when there is none there, in
 # $XDG_CONFIG_HOME/kestrova, or ~/.config/kestrova when that is unset or not absolute.
 # --verbose names the file used on standard error; standard output stays the same.
-refreshed_out="$both_ready
-EUR/USD lights: M green, A light-yellow, V5 red, V3 green, T red
-GBP/USD lights: M red, A green, V5 green, V3 green, T green
+refreshed_out="$all_ready
+$(each_pair ' lights: M green, A light-yellow, V5 red, V3 green, T red' \
+  ' lights: M red, A green, V5 green, V3 green, T green')
 Profit: (\$35)"
 installed=$work/installed
 mkdir -p "$installed" "$work/xdg/kestrova" "$work/home/.config/kestrova"
@@ -211,11 +244,12 @@ done
 folder regional_gain '1,1,1,1,"1234,5"\r\n' '1,1,1,1,2000000\r\n'
 folder regional_loss '1,1,1,1,"-1234567,89"\r\n' '1,1,1,1,5\r\n'
 folder point_loss '1,1,1,1,-1234567.89\r\n' '1,1,1,1,5\r\n'
-all_green=$'EUR/USD lights: M green, A green, V5 green, V3 green, T green\nGBP/USD lights: M green, A green, V5 green, V3 green, T green'
+all_green=$(each_pair ' lights: M green, A green, V5 green, V3 green, T green' \
+  ' lights: M green, A green, V5 green, V3 green, T green')
 regional() {  # regional NAME FOLDER PROFIT-LINE ENVIRONMENT...
   local name=$1 dir=$work/$2 line=$3
   shift 3
-  check "$name" runs 0 "$both_ready
+  check "$name" runs 0 "$all_ready
 $all_green
 $line" '' env "$@" LOCPATH="$locales" "$dir/kestrova-check"
 }
@@ -250,7 +284,7 @@ unwritable refreshed_to_full_device refreshed full \
 unwritable refreshed_to_closed_output refreshed closed \
   'error: cannot write the output: Bad file descriptor'
 unwritable not_ready_to_full_device gbp_not_ready full \
-  "GBP/USD is not ready: the first field of $work/gbp_not_ready/data/StatusGBPUSD.csv is blank
+  "$(blank_after_first "$work/gbp_not_ready")
 error: cannot write the output: No space left on device"
 unwritable failure_to_closed_output missing_status_file closed \
   "error: $work/missing_status_file/data/StatusEURUSD.csv: file not found"
@@ -260,19 +294,22 @@ unwritable failure_to_closed_output missing_status_file closed \
 # stays.
 touch -d '2020-01-02 03:04:05 UTC' "$work/refreshed/data/StatusEURUSD.csv"
 two_hours_ago=$(($(date +%s) - 7200))
-touch -d "@$two_hours_ago" "$work/refreshed/data/StatusGBPUSD.csv"
+for file in "${status_files[@]:1}"; do touch -d "@$two_hours_ago" "$work/refreshed/data/$file"; done
 ages=$(cd "$work" && TZ=UTC LC_ALL=C "$tool" --verbose "$work/refreshed" 2>&1 >/dev/null |
   grep ' written ')
 eur_note="note: StatusEURUSD.csv written 2020-01-02 03:04:05, $(( ($(date +%s) - $(date -d '2020-01-02 03:04:05 UTC' +%s)) / 86400 )) days ago"
-want_ages="$eur_note
-note: StatusGBPUSD.csv written $(TZ=UTC date -d "@$two_hours_ago" +%H:%M:%S), 2 h ago"
+want_ages=$eur_note
+for file in "${status_files[@]:1}"; do
+  want_ages+="
+note: $file written $(TZ=UTC date -d "@$two_hours_ago" +%H:%M:%S), 2 h ago"
+done
 check verbose_write_times tell_unless "got:
 $ages
   want:
 $want_ages" test "$ages" = "$want_ages"
 check old_files_noted_without_verbose runs 0 "$refreshed_out" "$want_ages" \
   env TZ=UTC "$tool" "$work/refreshed"
-touch "$work/refreshed/data/StatusGBPUSD.csv"
+for file in "${status_files[@]:1}"; do touch "$work/refreshed/data/$file"; done
 check only_old_files_noted runs 0 "$refreshed_out" "$eur_note" env TZ=UTC "$tool" "$work/refreshed"
 
 checks_summary "check tool"

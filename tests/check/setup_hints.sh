@@ -29,9 +29,12 @@ source "$(dirname "$0")/../harness/checks.sh"
 # A status folder with both files good, one with a record separated by semicolons, one by tabs,
 # one with no files at all, and a platform's data folder, whose MQL4 files folder holds them.
 mkdir -p "$work/empty" "$work/terminal/MQL4/Files"
+: "${KESTROVA_PAIR_TABLE:?KESTROVA_PAIR_TABLE must name the built pair_table program}"
+mapfile -t status_files < <("${runner[@]}" "$KESTROVA_PAIR_TABLE" | tr -d '\r' | cut -d' ' -f2)
+((${#status_files[@]} > 0)) || { echo "FAIL: pair_table printed no pair"; exit 1; }
 for dir in files semicolons tabs; do
   mkdir -p "$work/$dir"
-  for pair in EUR GBP; do printf '1,0,-1,1,250.75\r\n' >"$work/$dir/Status${pair}USD.csv"; done
+  for file in "${status_files[@]}"; do printf '1,0,-1,1,250.75\r\n' >"$work/$dir/$file"; done
 done
 printf '1;0;-1;1;250.75\r\n' >"$work/semicolons/StatusEURUSD.csv"
 printf '1\t0\t-1\t1\t250.75\r\n' >"$work/tabs/StatusEURUSD.csv"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -19,11 +20,20 @@ TEST(TextView, PrintsEachLightByItsLetter) {
   view.SetProfitText("Profit: ($35)");
   std::ostringstream shown;
   view.PrintDisplay(shown);
-  EXPECT_EQ(shown.str(),
-            "EUR/USD lights: M green, A light-yellow, V5 red, V3 light-yellow, T light-yellow\n"
-            "GBP/USD lights: M light-yellow, A light-yellow, V5 light-yellow, V3 light-yellow, "
-            "T green\n"
-            "Profit: ($35)\n");
+  // Every other pair's lights keep their first colour.
+  const std::map<PairCode, std::string> lines{
+      {PairCode::EUR, "M green, A light-yellow, V5 red, V3 light-yellow, T light-yellow"},
+      {PairCode::GBP, "M light-yellow, A light-yellow, V5 light-yellow, V3 light-yellow, T green"}};
+  std::string expected;
+  for (const PairRow& pair : kPairs) {
+    const auto set = lines.find(pair.code);
+    expected += std::string(pair.name) + " lights: " +
+                (set != lines.end() ? set->second
+                                    : "M light-yellow, A light-yellow, V5 light-yellow, "
+                                      "V3 light-yellow, T light-yellow") +
+                "\n";
+  }
+  EXPECT_EQ(shown.str(), expected + "Profit: ($35)\n");
 }
 
 // The details tell only what the cycle told: the Path.txt read, and one line for each status

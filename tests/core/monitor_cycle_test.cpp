@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -9,15 +10,41 @@
 #include <vector>
 
 #include "fakes/fake_platform.h"
+#include "fakes/pair_records.h"
 #include "fakes/recording_view.h"
 
 namespace kestrova {
 namespace {
 
 using Calls = std::vector<std::string>;
+using testing::StatusPath;
+using testing::WriteStatusFiles;
 
-constexpr const char* kEur = "/data/StatusEURUSD.csv";
-constexpr const char* kGbp = "/data/StatusGBPUSD.csv";
+const std::string kEur = StatusPath(PairCode::EUR);
+const std::string kGbp = StatusPath(PairCode::GBP);
+
+// Each light's colour as the view records it, by index; nullptr for a light left as it was.
+using Lights = std::array<const char*, kLightsPerPair>;
+
+void AddLightCalls(Calls& calls, PairCode pair, const Lights& lights) {
+  for (std::size_t index = 0; index < kLightsPerPair; ++index) {
+    if (lights[index] != nullptr) {
+      calls.push_back(std::string(PairName(pair)) + " " + std::to_string(index) + " " +
+                      lights[index]);
+    }
+  }
+}
+
+// The calls of one whole refresh: the first pair's lights, then every other pair's, the profit
+// line, its repaint and the pending events.
+Calls WholeRefresh(const Lights& first, const Lights& others, const std::string& profit) {
+  Calls calls;
+  for (const PairRow& pair : kPairs) {
+    AddLightCalls(calls, pair.code, pair.code == kPairs.front().code ? first : others);
+  }
+  calls.insert(calls.end(), {profit, "repaint", "events"});
+  return calls;
+}
 
 // The profit line of one whole refresh: every light of every pair set, then the profit line, its
 // repaint and the pending events. Anything else is reported as not a whole refresh.
@@ -58,18 +85,16 @@ TEST(LightRules, SignalColourAndCombinedLight) {
 }
 
 TEST_F(MonitorCycleTest, BothReadyAtStartUpFirstRefreshAtTheFirstTick) {
-  platform.Write(kEur, "-1,1,1,1,120.4");
-  platform.Write(kGbp, "1,1,1,0,-35.2");
+  WriteStatusFiles(platform, {"-1,1,1,1,120.4", "1,1,1,0,-35.2"});
   cycle.StartMonitor();
   EXPECT_EQ(view.TakeCalls(), Calls({"poll on", "shown"}));
   EXPECT_EQ(view.pathFile, "/opt/kestrova/Path.txt");
-  EXPECT_TRUE(cycle.IsPairReady(PairCode::EUR) && cycle.IsPairReady(PairCode::GBP));
+  for (const PairRow& pair : kPairs) EXPECT_TRUE(cycle.IsPairReady(pair.code)) << pair.name;
 
   cycle.CheckStatusTick();
-  EXPECT_EQ(view.TakeCalls(), (Calls{"EUR/USD 0 red", "EUR/USD 1 green", "EUR/USD 2 green",
-                                     "EUR/USD 3 green", "EUR/USD 4 green", "GBP/USD 0 green",
-                                     "GBP/USD 1 green", "GBP/USD 2 green", "GBP/USD 3 light-yellow",
-                                     "GBP/USD 4 red", "Profit: ($35)", "repaint", "events"}));
+  EXPECT_EQ(view.TakeCalls(),
+            WholeRefresh({"red", "green", "green", "green", "green"},
+                         {"green", "green", "green", "light-yellow", "red"}, "Profit: ($35)"));
   EXPECT_TRUE(view.failures.empty());
   EXPECT_EQ(platform.openFiles, 0);
 }
@@ -79,18 +104,31 @@ TEST_F(MonitorCycleTest, BothReadyAtStartUpFirstRefreshAtTheFirstTick) {
 TEST_F(MonitorCycleTest, EachReadTellsTheWindowWhenItsFileWasWritten) {
   const WriteTime eurWritten{std::chrono::seconds(1'800'000'000)};
   const WriteTime gbpWritten{std::chrono::seconds(1'800'000'060)};
+  const auto written = [](const PairRow& pair) { return "written " + std::string(pair.name); };
+  WriteStatusFiles(platform, {"1,1,1,1,5", "\n"}, gbpWritten);
   platform.Write(kEur, "1,1,1,1,5", eurWritten);
-  platform.Write(kGbp, "\n", gbpWritten);
   cycle.StartMonitor();
-  EXPECT_EQ(view.TakeCalls(), Calls({"written EUR/USD", "written GBP/USD", "poll on", "shown"}));
+  Calls startUp;
+  for (const PairRow& pair : kPairs) startUp.push_back(written(pair));
+  startUp.insert(startUp.end(), {"poll on", "shown"});
+  EXPECT_EQ(view.TakeCalls(), startUp);
 
-  platform.Write(kGbp, "-1,1,1,1,7", gbpWritten + std::chrono::seconds(10));
+  WriteStatusFiles(platform, {"1,1,1,1,5", "-1,1,1,1,7"}, gbpWritten + std::chrono::seconds(10));
+  platform.Write(kEur, "1,1,1,1,5", eurWritten);
   cycle.CheckStatusTick();
-  EXPECT_EQ(view.TakeCalls(),
-            (Calls{"written GBP/USD", "written EUR/USD", "EUR/USD 0 green", "EUR/USD 1 green",
-                   "EUR/USD 2 green", "EUR/USD 3 green", "EUR/USD 4 green", "written GBP/USD",
-                   "GBP/USD 0 red", "GBP/USD 1 green", "GBP/USD 2 green", "GBP/USD 3 green",
-                   "GBP/USD 4 green", "Profit: $5", "repaint", "events"}));
+  // The ready tests of the pairs not ready, then each pair's read and its lights.
+  Calls poll;
+  for (const PairRow& pair : kPairs) {
+    if (pair.code != PairCode::EUR) poll.push_back(written(pair));
+  }
+  for (const PairRow& pair : kPairs) {
+    poll.push_back(written(pair));
+    AddLightCalls(poll, pair.code,
+                  pair.code == PairCode::EUR ? Lights{"green", "green", "green", "green", "green"}
+                                             : Lights{"red", "green", "green", "green", "green"});
+  }
+  poll.insert(poll.end(), {"Profit: $5", "repaint", "events"});
+  EXPECT_EQ(view.TakeCalls(), poll);
   EXPECT_EQ(view.writeTimes[PairIndex(PairCode::EUR)], eurWritten);
   EXPECT_EQ(view.writeTimes[PairIndex(PairCode::GBP)], gbpWritten + std::chrono::seconds(10));
 
@@ -102,21 +140,21 @@ TEST_F(MonitorCycleTest, EachReadTellsTheWindowWhenItsFileWasWritten) {
 }
 
 TEST_F(MonitorCycleTest, OneNotReadyPairIsRetestedAloneAndNothingIsShown) {
-  platform.Write(kEur, "1,1,1,1,5");
+  WriteStatusFiles(platform, {"1,1,1,1,5", "1,1,1,1,5"});
   platform.Write(kGbp, "\n");
   cycle.StartMonitor();
   view.TakeCalls();
   for (int tick = 0; tick < 3; ++tick) {
     platform.opens = 0;
     cycle.CheckStatusTick();
-    EXPECT_EQ(platform.opens, 1);  // GBP/USD only; EUR/USD is ready and its record unread
+    EXPECT_EQ(platform.opens, 1);  // GBP/USD only; the others are ready and their records unread
   }
   EXPECT_TRUE(view.calls.empty());
   EXPECT_FALSE(cycle.IsPairReady(PairCode::GBP));
 }
 
 TEST_F(MonitorCycleTest, PairReadyAtTheFifthTickRefreshesAtThatTick) {
-  platform.Write(kEur, "1,1,1,1,5");
+  WriteStatusFiles(platform, {"1,1,1,1,5", "1,1,1,1,5"});
   platform.Write(kGbp, "  ,1,1,1,1");
   cycle.StartMonitor();
   view.TakeCalls();
@@ -139,14 +177,13 @@ TEST_F(MonitorCycleTest, PairReadyAtTheFifthTickRefreshesAtThatTick) {
 }
 
 TEST_F(MonitorCycleTest, OtherSignalValuesKeepTheirLightsButCountForTheCombinedLight) {
-  platform.Write(kEur, "2,2,1,1,0");
-  platform.Write(kGbp, "-2,-2,1,1,0");
+  WriteStatusFiles(platform, {"2,2,1,1,0", "-2,-2,1,1,0"});
   cycle.StartMonitor();
   view.TakeCalls();
   cycle.CheckStatusTick();
   EXPECT_EQ(view.TakeCalls(),
-            (Calls{"EUR/USD 2 green", "EUR/USD 3 green", "EUR/USD 4 green", "GBP/USD 2 green",
-                   "GBP/USD 3 green", "GBP/USD 4 red", "Profit: $", "repaint", "events"}));
+            WholeRefresh({nullptr, nullptr, "green", "green", "green"},
+                         {nullptr, nullptr, "green", "green", "red"}, "Profit: $"));
 }
 
 TEST_F(MonitorCycleTest, ShowsTheLowerProfit) {
@@ -156,12 +193,11 @@ TEST_F(MonitorCycleTest, ShowsTheLowerProfit) {
       {"7", "7", "Profit: $7"},
       {"1234567", "2e6", "Profit: $1,234,567"},
   };
-  platform.Write(kEur, "1,1,1,1,0");
-  platform.Write(kGbp, "1,1,1,1,0");
+  WriteStatusFiles(platform, {"1,1,1,1,0", "1,1,1,1,0"});
   cycle.StartMonitor();
   for (const auto& [eurProfit, gbpProfit, line] : cases) {
-    platform.Write(kEur, std::string("1,1,1,1,") + eurProfit);
-    platform.Write(kGbp, std::string("1,1,1,1,") + gbpProfit);
+    WriteStatusFiles(platform,
+                     {std::string("1,1,1,1,") + eurProfit, std::string("1,1,1,1,") + gbpProfit});
     view.TakeCalls();
     cycle.CheckStatusTick();
     EXPECT_EQ(ProfitLineOfWholeRefresh(view.calls), line);
@@ -170,8 +206,7 @@ TEST_F(MonitorCycleTest, ShowsTheLowerProfit) {
 
 TEST_F(MonitorCycleTest, RegionalSeparatorsReadAndGroupNumbers) {
   platform.separators = {",", "."};
-  platform.Write(kEur, "1,0,-1,1,\"1234,5\"");
-  platform.Write(kGbp, "1,0,-1,1,2000000.25");
+  WriteStatusFiles(platform, {"1,0,-1,1,\"1234,5\"", "1,0,-1,1,2000000.25"});
   cycle.StartMonitor();
   view.TakeCalls();
   cycle.CheckStatusTick();
@@ -180,8 +215,7 @@ TEST_F(MonitorCycleTest, RegionalSeparatorsReadAndGroupNumbers) {
 
 TEST_F(MonitorCycleTest, RegionWithoutThousandsSeparatorShowsTheDigitsUngrouped) {
   platform.separators = {",", ""};
-  platform.Write(kEur, "1,0,-1,1,\"1234,5\"");
-  platform.Write(kGbp, "1,0,-1,1,2000000.25");
+  WriteStatusFiles(platform, {"1,0,-1,1,\"1234,5\"", "1,0,-1,1,2000000.25"});
   cycle.StartMonitor();
   view.TakeCalls();
   cycle.CheckStatusTick();
@@ -194,8 +228,7 @@ TEST_F(MonitorCycleTest, RegionWithoutThousandsSeparatorShowsTheDigitsUngrouped)
 }
 
 TEST_F(MonitorCycleTest, GbpFailureComesAfterEveryEurLightIsSet) {
-  platform.Write(kEur, "1,1,1,1,5");
-  platform.Write(kGbp, "1,1,1,1,5");
+  WriteStatusFiles(platform, {"1,1,1,1,5", "1,1,1,1,5"});
   cycle.StartMonitor();
   platform.Write(kGbp, "1,1,1,1");
   view.TakeCalls();
@@ -229,8 +262,7 @@ TEST_F(MonitorCycleTest, StartUpFailuresEndBeforeThePollIsEnabled) {
 }
 
 TEST_F(MonitorCycleTest, ATickFailsWhenAStatusFileDisappears) {
-  platform.Write(kEur, "\n");
-  platform.Write(kGbp, "\n");
+  WriteStatusFiles(platform, {"\n", "\n"});
   cycle.StartMonitor();
   platform.Remove(kEur);
   cycle.CheckStatusTick();
@@ -240,8 +272,7 @@ TEST_F(MonitorCycleTest, ATickFailsWhenAStatusFileDisappears) {
 
 // A writer that empties a file and writes it again, or holds it for a moment, is waited for.
 TEST_F(MonitorCycleTest, AReadThatFailsForAMomentIsTriedAgainAfterAPause) {
-  platform.Write(kEur, "");  // emptied by its writer at start-up
-  platform.Write(kGbp, "1,1,1,1,5");
+  WriteStatusFiles(platform, {"", "1,1,1,1,5"});  // the first emptied by its writer at start-up
   cycle.StartMonitor();
   EXPECT_TRUE(view.calls.empty());  // no poll yet
   EXPECT_EQ(view.retryPauses, std::vector{kRetryPauses[0]});
@@ -256,21 +287,18 @@ TEST_F(MonitorCycleTest, AReadThatFailsForAMomentIsTriedAgainAfterAPause) {
   platform.Remove(kGbp);
   cycle.CheckStatusTick();
   EXPECT_EQ(view.calls.size(), kLightsPerPair);  // EUR/USD's lights, then GBP/USD failed
-  platform.Write(kEur, "0,1,1,1,8");
-  platform.Write(kGbp, "1,1,1,0,-3");
+  WriteStatusFiles(platform, {"0,1,1,1,8", "1,1,1,0,-3"});
   view.TakeCalls();
   view.RunRetries(cycle, platform);
-  EXPECT_EQ(view.TakeCalls(), (Calls{"EUR/USD 0 light-yellow", "EUR/USD 1 green", "EUR/USD 2 green",
-                                     "EUR/USD 3 green", "EUR/USD 4 green", "GBP/USD 0 green",
-                                     "GBP/USD 1 green", "GBP/USD 2 green", "GBP/USD 3 light-yellow",
-                                     "GBP/USD 4 red", "Profit: ($3)", "repaint", "events"}));
+  EXPECT_EQ(view.TakeCalls(),
+            WholeRefresh({"light-yellow", "green", "green", "green", "green"},
+                         {"green", "green", "green", "light-yellow", "red"}, "Profit: ($3)"));
   EXPECT_TRUE(view.failures.empty());
   EXPECT_EQ(platform.openFiles, 0);
 }
 
 TEST_F(MonitorCycleTest, AFaultThatStaysEndsTheProgramAfterTheLastTry) {
-  platform.Write(kEur, "1,1,1,1,5");
-  platform.Write(kGbp, "1,1,1,1,5");
+  WriteStatusFiles(platform, {"1,1,1,1,5", "1,1,1,1,5"});
   cycle.StartMonitor();
   platform.Write(kGbp, "1,x,1,1,5");
   platform.opens = 0;
@@ -280,7 +308,8 @@ TEST_F(MonitorCycleTest, AFaultThatStaysEndsTheProgramAfterTheLastTry) {
   EXPECT_EQ(view.failures,
             Calls{"/data/StatusGBPUSD.csv: field 2 (A signal) is not a number: \"x\""});
   const int tries = static_cast<int>(kRetryPauses.size()) + 1;
-  EXPECT_EQ(platform.opens, 2 * tries);  // both files, at every try
+  // Every file up to GBP/USD's, at every try.
+  EXPECT_EQ(platform.opens, static_cast<int>(PairIndex(PairCode::GBP) + 1) * tries);
   EXPECT_EQ(view.retryPauses, std::vector(kRetryPauses.begin(), kRetryPauses.end()));
   EXPECT_GE(platform.now - tick, kRetryTime);
 
@@ -299,8 +328,7 @@ TEST_F(MonitorCycleTest, AFaultThatStaysEndsTheProgramAfterTheLastTry) {
 }
 
 TEST_F(MonitorCycleTest, APollTickWhileAPollRunsOrWaitsToBeTriedAgainIsDropped) {
-  platform.Write(kEur, "1,1,1,1,5");
-  platform.Write(kGbp, "1,1,1,1,5");
+  WriteStatusFiles(platform, {"1,1,1,1,5", "1,1,1,1,5"});
   cycle.StartMonitor();
 
   int nestedOpens = -1;
@@ -334,8 +362,7 @@ TEST_F(MonitorCycleTest, TheTriesEndByTheClockWhateverTheReadsTake) {
       std::chrono::milliseconds(0), std::chrono::milliseconds(40), std::chrono::milliseconds(300),
       kRetryTime - kRetryPauses[0],  // the second try ends just at kRetryTime
       std::chrono::seconds(2)};
-  platform.Write(kEur, "1,1,1,1,5");
-  platform.Write(kGbp, "1,1,1,1,5");
+  WriteStatusFiles(platform, {"1,1,1,1,5", "1,1,1,1,5"});
   for (const std::chrono::milliseconds readTime : readTimes) {
     SCOPED_TRACE(readTime.count());
     platform.Write(kEur, "1,1,1,1,5");
@@ -383,8 +410,7 @@ TEST_F(MonitorCycleTest, AStallBeforeTheSecondTryLeavesAThirdTry) {
   };
   for (const auto& [thirdTry, failures] : cases) {
     SCOPED_TRACE(thirdTry);
-    platform.Write(kEur, "1,1,1,1,5");
-    platform.Write(kGbp, "1,1,1,1,5");
+    WriteStatusFiles(platform, {"1,1,1,1,5", "1,1,1,1,5"});
     MonitorCycle polled(platform, view, view);
     polled.StartMonitor();
     view.retryPauses.clear();

@@ -41,6 +41,10 @@ void LiveStatusFolder::WriteInPlace(PairCode pair, const std::string& content) c
   WriteFile(StatusPath(pair), content);
 }
 
+void LiveStatusFolder::WriteInPlace(const PairRecords& records) const {
+  for (const PairRow& pair : kPairs) WriteInPlace(pair.code, records.Of(pair.code));
+}
+
 void LiveStatusFolder::ExtendTo(PairCode pair, std::uintmax_t size) const {
   std::filesystem::resize_file(StatusPath(pair), size);
 }

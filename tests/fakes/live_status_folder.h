@@ -11,6 +11,7 @@
 #include "core/pair_code.h"
 #include "core/platform.h"
 #include "core/platform_with_folder.h"
+#include "fakes/pair_records.h"
 
 namespace kestrova::testing {
 
@@ -27,6 +28,8 @@ class LiveStatusFolder {
 
   // Truncates the file and writes it again where it stands.
   void WriteInPlace(PairCode pair, const std::string& content) const;
+  // The same for every pair's status file.
+  void WriteInPlace(const PairRecords& records) const;
   // Lengthens the file to `size` bytes with a tail of NULs that takes no disk space.
   void ExtendTo(PairCode pair, std::uintmax_t size) const;
   // Writes a new file beside it and renames it over the old one.

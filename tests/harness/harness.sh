@@ -4,8 +4,8 @@
 # test-only programs of tests/harness print them, finding a window and reading its pixels.
 #
 # The sourcing script sets status_dir, the status folder. For the Windows build it sets
-# fact_runner=(wine), so that the programs named by KESTROVA_POLL_INTERVAL and
-# KESTROVA_WINDOW_FACTS run under Wine.
+# fact_runner=(wine), so that the programs named by KESTROVA_PAIR_TABLE, KESTROVA_POLL_INTERVAL
+# and KESTROVA_WINDOW_FACTS run under Wine.
 
 fact_runner=()
 
@@ -19,12 +19,47 @@ pass() { echo "ok: $*"; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 ms_since() { echo $(($(now_ms) - $1)); }
 
-# write_status EUR|GBP CONTENT: replaces a status file the way the trading side should, a new
-# file and then a rename, so that the monitor never reads half of it.
+# load_pair_table: the pair table as pair_table prints it, in its order, as kPairNames
+# ("EUR/USD" ...) and kStatusFiles ("StatusEURUSD.csv" ...). write_status loads it when it
+# must; a script that writes the files only in subshells loads it first. Under Wine it is
+# loaded by start_wine, and no status file is written before.
+load_pair_table() {
+  : "${KESTROVA_PAIR_TABLE:?KESTROVA_PAIR_TABLE must name the built pair_table program}"
+  local table name file
+  table=$(print_fact "$KESTROVA_PAIR_TABLE") || fail "pair_table did not run"
+  kPairNames=() kStatusFiles=()
+  while read -r name file; do
+    [[ "$name" =~ ^[A-Z]{3}/[A-Z]{3}$ && "$file" =~ ^[A-Za-z0-9]+\.csv$ ]] ||
+      fail "pair_table printed: $table"
+    kPairNames+=("$name") kStatusFiles+=("$file")
+  done <<<"$table"
+  ((${#kStatusFiles[@]} > 0)) || fail "pair_table printed no pair"
+  readonly kPairNames kStatusFiles
+}
+
+# write_status EUR|GBP CONTENT: replaces the status file of the pair whose first currency is
+# given, the way the trading side should, a new file and then a rename, so that the monitor
+# never reads half of it.
 write_status() {
-  local pair=$1 content=$2
-  printf '%s\r\n' "$content" >"$status_dir/.Status${pair}USD.tmp"
-  mv -f "$status_dir/.Status${pair}USD.tmp" "$status_dir/Status${pair}USD.csv"
+  local pair=$1 content=$2 index
+  [ -n "${kStatusFiles+set}" ] || load_pair_table
+  for index in "${!kPairNames[@]}"; do
+    if [ "${kPairNames[index]%%/*}" = "$pair" ]; then
+      printf '%s\r\n' "$content" >"$status_dir/.${kStatusFiles[index]}.tmp"
+      mv -f "$status_dir/.${kStatusFiles[index]}.tmp" "$status_dir/${kStatusFiles[index]}"
+      return 0
+    fi
+  done
+  fail "write_status: no pair $pair in the pair table"
+}
+
+# write_every_status FIRST [OTHERS]: the first pair's status file holds FIRST, every other
+# pair's OTHERS (FIRST when none), each written as write_status writes it.
+write_every_status() {
+  local first=$1 others=${2-$1} name
+  [ -n "${kStatusFiles+set}" ] || load_pair_table
+  write_status "${kPairNames[0]%%/*}" "$first"
+  for name in "${kPairNames[@]:1}"; do write_status "${name%%/*}" "$others"; done
 }
 
 # What a test-only program of tests/harness prints, without the CR a Windows program ends lines with.

@@ -38,19 +38,18 @@ constexpr long long kTicksBetweenRewrites = 1000;
 constexpr long long kResidentGrowthAllowed = 512 * 1024;
 constexpr long long kHeapGrowthAllowed = 16 * 1024;
 
-// What the trading side writes in turn, and the profit line each pair of files makes.
+// What the trading side writes in turn, and the profit line each set of files makes.
 struct Contents {
-  std::string eur;
-  std::string gbp;
+  testing::PairRecords records;
   std::string profitLine;
 };
 
 std::array<Contents, 4> Rotation() {
   return {{
-      {"1,0,-1,1,250.75\r\n", "-1,1,1,1,-35.2\r\n", "Profit: ($35)"},
-      {"1\n1\n1\n1\n1234567\n", "\"1\",\"1\",\"1\",\"1\",\"999.5\",x\n", "Profit: $1,000"},
-      {"2,2,2,2,-10\n" + std::string(64 * 1024, '#'), "1,1,1,1,5\n", "Profit: ($10)"},
-      {"1,1,1,1,0\n", testing::Utf16(u"0,0,0,0,-1234.5\r\n", "\xFF\xFE"), "Profit: ($1,235)"},
+      {{"1,0,-1,1,250.75\r\n", "-1,1,1,1,-35.2\r\n"}, "Profit: ($35)"},
+      {{"1\n1\n1\n1\n1234567\n", "\"1\",\"1\",\"1\",\"1\",\"999.5\",x\n"}, "Profit: $1,000"},
+      {{"2,2,2,2,-10\n" + std::string(64 * 1024, '#'), "1,1,1,1,5\n"}, "Profit: ($10)"},
+      {{"1,1,1,1,0\n", testing::Utf16(u"0,0,0,0,-1234.5\r\n", "\xFF\xFE")}, "Profit: ($1,235)"},
   }};
 }
 
@@ -89,8 +88,8 @@ int Soak(long long ticks) {
   const LiveStatusFolder folder("kestrova-soak");
   const std::array<Contents, 4> rotation = Rotation();
   std::size_t shown = 0;
-  folder.WriteInPlace(PairCode::EUR, rotation[0].eur);
-  folder.WriteInPlace(PairCode::GBP, "\n");  // not ready until the first rewrite
+  // Every other pair is not ready until the first rewrite.
+  folder.WriteInPlace({rotation[0].records.first, "\n"});
 
   CountingView view;
   MonitorCycle cycle(folder.ProgramPlatform(), view, view);
@@ -105,8 +104,7 @@ int Soak(long long ticks) {
       shown = (shown + 1) % rotation.size();
       const bool replace = (tick / kTicksBetweenRewrites) % 2 == 0;
       for (const PairRow& pair : kPairs) {
-        const std::string& content =
-            pair.code == PairCode::EUR ? rotation[shown].eur : rotation[shown].gbp;
+        const std::string& content = rotation[shown].records.Of(pair.code);
         replace ? folder.Replace(pair.code, content) : folder.WriteInPlace(pair.code, content);
       }
       expectedLine = rotation[shown].profitLine;

@@ -17,13 +17,19 @@ limit=${KESTROVA_WILD_TIME_LIMIT:-60}
 # Every reason the monitor gives for a failure.
 any_reason='file not found|cannot be opened: |cannot be read: |is a folder, not a file|the file ended before field [1-5] |is longer than 64 KiB before field [1-5] |field [1-5] \([A-Z0-9]+ signal|profit\) is (not a number|out of range): '
 
-# A folder holding Path.txt that names DIR/data/, and two good status files there.
+# Every pair's status file, from the pair table.
+: "${KESTROVA_PAIR_TABLE:?KESTROVA_PAIR_TABLE must name the built pair_table program}"
+mapfile -t status_files < <("$KESTROVA_PAIR_TABLE" | cut -d' ' -f2)
+((${#status_files[@]} > 0)) || { echo "FAIL: pair_table printed no pair"; exit 1; }
+
+# A folder holding Path.txt that names DIR/data/, and every pair's good status file there: the
+# first pair's record and every other pair's.
 folder() {
-  local dir=$work/$1
+  local dir=$work/$1 file
   mkdir -p "$dir/data"
   printf '%s/data/\r\n' "$dir" >"$dir/Path.txt"
-  printf '1,0,-1,1,120.4\r\n' >"$dir/data/StatusEURUSD.csv"
-  printf -- '-1,1,1,1,-35.2\r\n' >"$dir/data/StatusGBPUSD.csv"
+  printf '1,0,-1,1,120.4\r\n' >"$dir/data/${status_files[0]}"
+  for file in "${status_files[@]:1}"; do printf -- '-1,1,1,1,-35.2\r\n' >"$dir/data/$file"; done
   chmod -R a+rX "$dir"
   echo "$dir"
 }

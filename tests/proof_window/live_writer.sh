@@ -27,8 +27,7 @@ readonly kPollMs=200 kWatchSeconds=${KESTROVA_LIVE_WRITER_SECONDS:-${kDefaultSec
 learn_records "$status_writer"
 start_x_session
 # Start-up finds whole files; the writer takes over once the window is up.
-write_status EUR '1,1,1,1,111.5'
-write_status GBP '0,0,0,0,0'
+write_every_status '1,1,1,1,111.5' '0,0,0,0,0'
 install_program "$status_dir/"
 kestrova_started=$(now_ms)
 "$app_dir/kestrova" "$kPollMs" >"$session_dir/kestrova.log" 2>&1 &

@@ -96,8 +96,7 @@ judge() {
 start_x_session
 
 # --- refresh: through the first poll, then closed --------------------------------------------
-write_status EUR '1,0,-1,1,120.4'
-write_status GBP '-1,1,1,1,-35.2'
+write_every_status '1,0,-1,1,120.4' '-1,1,1,1,-35.2'
 install_program "$status_dir/"
 before=$(listing)
 traced_run refresh

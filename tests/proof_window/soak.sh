@@ -42,8 +42,7 @@ whole_lights() {
 }
 
 start_x_session
-write_status EUR '1,0,-1,1,120.4'
-write_status GBP '-1,1,1,1,-35.2'
+write_every_status '1,0,-1,1,120.4' '-1,1,1,1,-35.2'
 install_program "$status_dir/"
 "$demo_writer" "$status_dir" 1 >"$session_dir/writer.log" 2>&1 &
 started_pids+=($!)

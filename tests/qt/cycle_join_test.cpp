@@ -9,9 +9,11 @@
 #include <QTimer>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "core/monitor_cycle.h"
 #include "fakes/fake_platform.h"
+#include "fakes/pair_records.h"
 #include "window/qt/message_box_failure_handler.h"
 #include "window/qt/monitor_program.h"
 #include "window_probe.h"
@@ -23,8 +25,8 @@ using testing::ToQColor;
 using testing::WindowProbe;
 
 constexpr const char* kPathFile = "/opt/kestrova/Path.txt";
-constexpr const char* kEurFile = "/data/StatusEURUSD.csv";
-constexpr const char* kGbpFile = "/data/StatusGBPUSD.csv";
+const std::string kEurFile = kestrova::testing::StatusPath(PairCode::EUR);
+const std::string kGbpFile = kestrova::testing::StatusPath(PairCode::GBP);
 
 // What the failure message showed, and the state of the window's timers while it was up.
 struct ShownMessage {
@@ -49,8 +51,7 @@ class CycleJoinTest : public ::testing::Test {
   void SetUp() override {
     platform.systemClock = true;  // the retries wait on the window's real timer
     platform.Write(kPathFile, "/data/\r\n");
-    platform.Write(kEurFile, "1,0,-1,1,120.4\r\n");
-    platform.Write(kGbpFile, "-1,1,1,1,-35.2\r\n");
+    kestrova::testing::WriteStatusFiles(platform, {"1,0,-1,1,120.4\r\n", "-1,1,1,1,-35.2\r\n"});
   }
 
   // Dismisses the next message box once it is up, noting what it showed.
@@ -80,8 +81,7 @@ TEST_F(CycleJoinTest, LoadStartsThePollButLeavesTheInitialLook) {
   window.Load(cycle);
 
   EXPECT_TRUE(probe.Timer(layout::kCheckStatusTimer).isActive());
-  EXPECT_TRUE(cycle.IsPairReady(PairCode::EUR));
-  EXPECT_TRUE(cycle.IsPairReady(PairCode::GBP));
+  for (const PairRow& pair : kPairs) EXPECT_TRUE(cycle.IsPairReady(pair.code)) << pair.name;
   EXPECT_TRUE(window.isVisible()) << "a start-up that finished shows the window";
   EXPECT_EQ(probe.ProfitLabel().text(), "Profit:  N/A");
   EXPECT_FALSE(failureHandler.HasEnded());
@@ -93,11 +93,14 @@ TEST_F(CycleJoinTest, EachPollTickRunsTheCycle) {
 
   EXPECT_EQ(probe.ProfitLabel().text(), "Profit: ($35)");
   const QImage snapshot = probe.Snapshot();
-  const LightColour eur[] = {kGreen, kLightYellow, kRed, kGreen, kRed};
-  const LightColour gbp[] = {kRed, kGreen, kGreen, kGreen, kGreen};
-  for (int index = 0; index < 5; ++index) {
-    EXPECT_EQ(probe.FillColour(snapshot, PairCode::EUR, index), ToQColor(eur[index])) << index;
-    EXPECT_EQ(probe.FillColour(snapshot, PairCode::GBP, index), ToQColor(gbp[index])) << index;
+  const LightColour first[] = {kGreen, kLightYellow, kRed, kGreen, kRed};
+  const LightColour others[] = {kRed, kGreen, kGreen, kGreen, kGreen};
+  for (const PairRow& pair : kPairs) {
+    const LightColour* lights = pair.code == kPairs.front().code ? first : others;
+    for (int index = 0; index < 5; ++index) {
+      EXPECT_EQ(probe.FillColour(snapshot, pair.code, index), ToQColor(lights[index]))
+          << pair.name << ' ' << index;
+    }
   }
 }
 
@@ -110,7 +113,8 @@ TEST_F(CycleJoinTest, StartUpFailureShowsTheMessageStopsTheTimersAndEndsTheProgr
   ASSERT_TRUE(message.shown);
   EXPECT_TRUE(failureHandler.HasEnded());
   EXPECT_EQ(message.caption, kFailureCaption);
-  EXPECT_TRUE(message.text.startsWith(kEurFile)) << message.text.toStdString();
+  EXPECT_TRUE(message.text.startsWith(QString::fromStdString(kEurFile)))
+      << message.text.toStdString();
   EXPECT_TRUE(message.text.endsWith("\n\nKestrova ends now.")) << message.text.toStdString();
   EXPECT_TRUE(message.staysOnTop);
   EXPECT_FALSE(message.pollRunning);
@@ -128,7 +132,8 @@ TEST_F(CycleJoinTest, TickFailureStopsBothTimersBeforeTheMessageThenEndsTheEvent
   EXPECT_EQ(QApplication::exec(), EXIT_FAILURE);
 
   ASSERT_TRUE(message.shown);
-  EXPECT_TRUE(message.text.startsWith(kGbpFile)) << message.text.toStdString();
+  EXPECT_TRUE(message.text.startsWith(QString::fromStdString(kGbpFile)))
+      << message.text.toStdString();
   EXPECT_TRUE(message.text.endsWith("\n\nKestrova ends now.")) << message.text.toStdString();
   EXPECT_TRUE(message.staysOnTop);
   EXPECT_TRUE(message.ownedByWindow);

@@ -28,10 +28,12 @@ class LookTest : public ::testing::Test {
 
 TEST_F(LookTest, EveryLightStartsLightYellowAndIsNamedSo) {
   const QStringList letters{"M", "A", "V5", "V3", "T"};
+  // The fixed look, spelt out: whatever the colour table holds, a light starts this yellow.
+  const QColor fixedLightYellow(255, 255, 192);
   for (const PairRow& pair : kPairs) {
     for (int index = 0; index < static_cast<int>(kLightsPerPair); ++index) {
       SCOPED_TRACE(std::string(pair.name) + " light " + std::to_string(index));
-      EXPECT_EQ(probe.FillColour(snapshot, pair.code, index), QColor(255, 255, 192));
+      EXPECT_EQ(probe.FillColour(snapshot, pair.code, index), fixedLightYellow);
       EXPECT_EQ(probe.Light(pair.code, index).Colour(), kLightYellow);
       EXPECT_EQ(AccessibleName(probe.Light(pair.code, index)),
                 QStringLiteral("%1 %2: light-yellow").arg(ToQString(pair.name), letters[index]));
@@ -93,12 +95,13 @@ TEST_F(LookTest, LettersAreDrawnOverTheirLightsWhichShowAroundThem) {
     for (int index = 0; index < static_cast<int>(kLightsPerPair); ++index) {
       const QLabel& letter = probe.Letter(pair, index);
       const QRect box(letter.mapTo(&window, QPoint(0, 0)), letter.size());
+      const QColor fill = ToQColor(kInitialLightColour);
       int fillPixels = 0;
       int inkPixels = 0;
       for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
           const QColor colour = snapshot.pixelColor(x, y);
-          if (colour == QColor(255, 255, 192)) ++fillPixels;
+          if (colour == fill) ++fillPixels;
           if (colour.lightness() < 100) ++inkPixels;
         }
       }

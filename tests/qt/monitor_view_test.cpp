@@ -62,10 +62,10 @@ TEST_F(MonitorViewTest, SetLightColourFillsOnlyThatLightAndNamesItsColour) {
   }
 
   const QImage snapshot = probe.Snapshot();
-  EXPECT_EQ(probe.FillColour(snapshot, PairCode::EUR, 0), QColor(255, 255, 192));
-  EXPECT_EQ(probe.FillColour(snapshot, PairCode::EUR, 2), QColor(0, 255, 0));
-  EXPECT_EQ(probe.FillColour(snapshot, PairCode::GBP, 1), QColor(255, 0, 0));
-  EXPECT_EQ(probe.FillColour(snapshot, PairCode::GBP, 4), QColor(0, 255, 0));
+  EXPECT_EQ(probe.FillColour(snapshot, PairCode::EUR, 0), ToQColor(kLightYellow));
+  EXPECT_EQ(probe.FillColour(snapshot, PairCode::EUR, 2), ToQColor(kGreen));
+  EXPECT_EQ(probe.FillColour(snapshot, PairCode::GBP, 1), ToQColor(kRed));
+  EXPECT_EQ(probe.FillColour(snapshot, PairCode::GBP, 4), ToQColor(kGreen));
   for (int untouched : {1, 3, 4}) {
     EXPECT_EQ(probe.FillColour(snapshot, PairCode::EUR, untouched), ToQColor(kLightYellow));
   }

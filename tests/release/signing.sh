@@ -62,8 +62,7 @@ signed_check_prints_the_same() {
 
 start_wine
 write_path_txt
-write_status EUR "1,0,-1,1,250.75"
-write_status GBP "0,1,1,1,-12.5"
+write_every_status "1,0,-1,1,250.75" "0,1,1,1,-12.5"
 
 check "the signed programs verify against the certificate" both_verify
 check "the unsigned programs do not" unsigned_fail

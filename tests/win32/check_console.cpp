@@ -13,12 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "core/pair_code.h"
 #include "core/win32_text.h"
+#include "fakes/pair_records.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using kestrova::win32::Utf8FromWide;
+using kestrova::win32::WideFromUtf8;
 
 int passed = 0;
 int failed = 0;
@@ -179,22 +182,29 @@ int wmain(int argc, wchar_t** argv) {
   ::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L".");
   ::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, L"\u00A0");
 
-  // A folder with a Greek name, a Path.txt that names it, and both status files.
+  // A folder with a Greek name, a Path.txt that names it, and every pair's status file.
   const fs::path folder =
       fs::temp_directory_path() / (L"kestrova \u0394\u03B5\u03B4\u03BF\u03BC\u03AD\u03BD\u03B1 " +
                                    std::to_wstring(::GetCurrentProcessId()));
   fs::create_directories(folder);
   WriteFileBytes(folder / L"Path.txt", Utf8FromWide(folder.wstring()) + "\\\r\n");
-  WriteFileBytes(folder / L"StatusEURUSD.csv", "1,0,-1,1,1234567\r\n");
-  WriteFileBytes(folder / L"StatusGBPUSD.csv", "-1,1,1,1,2000000.4\r\n");
+  const kestrova::testing::PairRecords records{"1,0,-1,1,1234567\r\n", "-1,1,1,1,2000000.4\r\n"};
+  for (const kestrova::PairRow& pair : kestrova::kPairs) {
+    WriteFileBytes(folder / fs::path(std::string(pair.statusFileName)), records.Of(pair.code));
+  }
   const std::wstring folderArgument = L"\"" + folder.wstring() + L"\"";
 
-  const std::wstring shown =
-      L"EUR/USD: ready\n"
-      L"GBP/USD: ready\n"
-      L"EUR/USD lights: M green, A light-yellow, V5 red, V3 green, T red\n"
-      L"GBP/USD lights: M red, A green, V5 green, V3 green, T green\n"
-      L"Profit: $1\u00A0234\u00A0567\n";
+  std::wstring shown;
+  for (const kestrova::PairRow& pair : kestrova::kPairs) {
+    shown += WideFromUtf8(std::string(pair.name)) + L": ready\n";
+  }
+  for (const kestrova::PairRow& pair : kestrova::kPairs) {
+    shown += WideFromUtf8(std::string(pair.name)) +
+             (pair.code == kestrova::kPairs.front().code
+                  ? L" lights: M green, A light-yellow, V5 red, V3 green, T red\n"
+                  : L" lights: M red, A green, V5 green, V3 green, T green\n");
+  }
+  shown += L"Profit: $1\u00A0234\u00A0567\n";
 
   const ConsoleRun verbose = RunInConsole(tool, L"--verbose " + folderArgument);
   Expect(verbose.status == 0, "console run", "  exit status " + std::to_string(verbose.status));

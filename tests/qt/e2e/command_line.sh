@@ -65,8 +65,7 @@ pass "a wrong command line on a display: a message, then exit status 2"
 
 # FOLDER: a Path.txt there, naming the status folder, while the one beside the program and the
 # one in the user's folder name a folder that does not exist.
-write_status EUR '1,1,1,1,5'
-write_status GBP '1,1,1,1,5'
+write_every_status '1,1,1,1,5'
 account="$session_dir/Compte Données 2"
 mkdir -p "$account" "$HOME/.config/kestrova"
 printf '%s\r\n' "$status_dir/" >"$account/Path.txt"

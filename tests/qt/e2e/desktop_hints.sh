@@ -25,6 +25,7 @@ for size in 16 32 48; do
   [ -n "$(icon_pixel "$size" 0 0)" ] || fail "_NET_WM_ICON has no $size x $size image"
 done
 # The icon's three lights, at the centres the scalable icon gives them (of 64), in the 48 image.
+# The icon is a drawing of its own: these colours are its fixed look, not the lights' table.
 [ "$(icon_pixel 48 10 24)" = "255,255,0,0" ] || fail "the red light reads $(icon_pixel 48 10 24)"
 [ "$(icon_pixel 48 24 24)" = "255,255,255,192" ] ||
   fail "the light-yellow light reads $(icon_pixel 48 24 24)"

@@ -15,8 +15,7 @@ wine_files="$HOME/.wine/drive_c/users/trader/AppData/Roaming/MetaQuotes/Terminal
 app_dir="$HOME/Applications/kestrova-1.0.0-linux-x86_64/bin"
 status_dir=$wine_files
 mkdir -p "$wine_files" "$app_dir"
-write_status EUR 1,1,1,1,1
-write_status GBP 1,1,1,1,1
+write_every_status 1,1,1,1,1
 
 # Each case: what Path.txt holds (or "none"), and the message.
 cases=(

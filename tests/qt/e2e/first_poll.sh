@@ -6,8 +6,7 @@ source "$(dirname "$0")/x_session.sh"
 
 start_x_session
 poll_ms=$(poll_interval_ms)
-write_status EUR '1,0,-1,1,120.4'
-write_status GBP '-1,1,1,1,-35.2'
+write_every_status '1,0,-1,1,120.4' '-1,1,1,1,-35.2'
 install_program "$status_dir/"
 start_program
 

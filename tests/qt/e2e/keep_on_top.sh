@@ -10,8 +10,7 @@ wm=${1:-openbox}
 readonly kCoverMs=500 kBackOnTopMs=100
 
 start_x_session "$wm"
-write_status EUR ''
-write_status GBP ''
+write_every_status ''
 install_program "$status_dir/"
 # The trader's terminal has the focus when the monitor starts, and keeps it.
 rival=$(start_rival 400x120+150+120)

@@ -9,8 +9,7 @@ fault=${1:?usage: lasting_fault.sh removed|blank_first_field}
 readonly kTriesMs=1000 kSlackMs=3000
 
 start_x_session
-write_status EUR '1,1,1,1,10'
-write_status GBP '1,1,1,1,20'
+write_every_status '1,1,1,1,10' '1,1,1,1,20'
 install_program "$status_dir/"
 start_program
 wait_for_window "$kMonitorCaption" >/dev/null || fail "no monitor window appeared"

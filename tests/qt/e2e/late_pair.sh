@@ -6,7 +6,7 @@ source "$(dirname "$0")/x_session.sh"
 
 start_x_session
 poll_ms=$(poll_interval_ms)
-write_status EUR '-1,1,1,1,250.75'
+write_every_status '-1,1,1,1,250.75' '0,-1,1,1,99'
 write_status GBP '   ,1,1,1,99'
 install_program "$status_dir/"
 start_program

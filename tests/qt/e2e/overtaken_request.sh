@@ -9,8 +9,7 @@ readonly kBackOnTopMs=2000
 
 start_x_session openbox
 wm_pid=${started_pids[-1]}
-write_status EUR ''
-write_status GBP ''
+write_every_status ''
 install_program "$status_dir/"
 rival=$(start_rival 400x120+150+120)
 start_program

@@ -6,8 +6,7 @@
 source "$(dirname "$0")/x_session.sh"
 
 start_x_session
-write_status EUR '1,1,1,1,10'
-write_status GBP '1,1,1,1,20'
+write_every_status '1,1,1,1,10' '1,1,1,1,20'
 install_program "$status_dir/"
 start_program
 

@@ -52,8 +52,7 @@ close_monitor() {
 }
 
 start_x_session
-write_status EUR '1,1,1,1,5'
-write_status GBP '1,1,1,1,5'
+write_every_status '1,1,1,1,5'
 install_program "$status_dir/"
 
 # No session bus: none is started, none is left.

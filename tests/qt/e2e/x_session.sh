@@ -58,8 +58,7 @@ wait_for_window() { find_window "$1" "${2:-10}" "$kestrova_pid"; }
 # shellcheck disable=SC2120 # most scripts take openbox
 start_idle_monitor() {
   start_x_session "$@"
-  write_status EUR ''
-  write_status GBP ''
+  write_every_status ''
   install_program "$status_dir/"
   # shellcheck disable=SC2119 # no argument
   start_program

@@ -12,8 +12,9 @@ start_desktop
 start_wine
 poll_s=$(($(poll_interval_ms) / 1000))
 write_path_txt
-write_status EUR '1,0,-1,1,250.75'   # M green, A light yellow, V5 red, V3 green, T red
-write_status GBP '-1,1,1,1,-1e20'    # M red, A V5 V3 green, T green; a profit line too wide
+# EUR/USD: M green, A light yellow, V5 red, V3 green, T red; every other pair: M red, A V5 V3
+# green, T green, and a profit line too wide.
+write_every_status '1,0,-1,1,250.75' '-1,1,1,1,-1e20'
 
 letters=(M A V5 V3 T)
 before=() after=()

@@ -50,8 +50,7 @@ done
 
 # FOLDER: a Path.txt there, naming the status folder, while the one beside the program names a
 # folder that does not exist.
-write_status EUR '1,1,1,1,5'
-write_status GBP '1,1,1,1,5'
+write_every_status '1,1,1,1,5'
 account="$e2e_work/Compte Données 2"
 mkdir -p "$account"
 printf '%s\\\r\n' "$(winepath -w "$status_dir")" >"$account/Path.txt"

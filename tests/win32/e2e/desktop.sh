@@ -39,11 +39,13 @@ start_desktop() { start_x_display "$e2e_work" e2e_pids; }
 
 # The prefix's server and services start here and stay up until exit: started later by a test's
 # first Wine program, the services would hold that program's output open after it ended. The
-# window's facts are read then, when a check names the program that prints them.
+# pair table and the window's facts are read then, when a check names the programs that print
+# them.
 start_wine() {
   mkdir -p "$WINEPREFIX"
   wineserver -p
   wineboot -i >"$e2e_work/wineboot.log" 2>&1
+  [ -z "${KESTROVA_PAIR_TABLE:-}" ] || load_pair_table
   [ -z "${KESTROVA_WINDOW_FACTS:-}" ] || load_window_facts
 }
 
@@ -52,11 +54,10 @@ write_path_txt() {
   printf '%s\\\r\n' "$(winepath -w "$status_dir")" >"$app_dir/Path.txt"
 }
 
-# Path.txt, and both pairs ready as in normal use: the monitor refreshes on every poll.
+# Path.txt, and every pair ready as in normal use: the monitor refreshes on every poll.
 write_ready_pairs() {
   write_path_txt
-  write_status EUR '1,0,-1,1,250.75'
-  write_status GBP '-1,1,1,1,-35.2'
+  write_every_status '1,0,-1,1,250.75' '-1,1,1,1,-35.2'
 }
 
 # Traces the named calls (separated by ';') in the next runs, with timestamps and process ids.

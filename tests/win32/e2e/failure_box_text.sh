@@ -12,10 +12,9 @@ app_dir="$e2e_work/users/trader/Downloads/kestrova-1.0.0-win32/kestrova-1.0.0-wi
 status_dir="$e2e_work/users/trader/AppData/Roaming/MetaQuotes/Terminal/3A9F7C51D27E48B6A1C9E5F7284D93BE/MQL4/Files"
 mkdir -p "$app_dir" "$status_dir"
 cp "$KESTROVA_EXE" "$app_dir/kestrova.exe"
-write_status EUR 1,1,1,1,1
-write_status GBP 1,1,1,1,1
 start_desktop
 start_wine
+write_every_status 1,1,1,1,1
 # The temporary folder's random name is no word a reader could check.
 work_dir=$(winepath -w "$e2e_work")
 

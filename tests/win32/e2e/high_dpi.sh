@@ -8,8 +8,7 @@ start_wine
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
 points=$(light_points 144)
 write_path_txt
-write_status EUR ''
-write_status GBP ''
+write_every_status ''
 
 start_kestrova
 window=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"

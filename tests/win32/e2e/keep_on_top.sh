@@ -9,8 +9,7 @@ source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_wine
 write_path_txt
-write_status EUR ''  # never ready: nothing but the keep-on-top tick happens
-write_status GBP ''
+write_every_status ''  # never ready: nothing but the keep-on-top tick happens
 trace_calls 'user32.SetWindowPos'
 
 start_kestrova

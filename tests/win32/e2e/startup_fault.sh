@@ -8,8 +8,7 @@ source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_wine
 write_path_txt
-write_status EUR '1,1,1,1,1'
-write_status GBP '1,1,1,1,1'
+write_every_status '1,1,1,1,1'
 expect_startup_message 'an injected fault before the event loop\n\nKestrova ends now' 'a fault at start-up'
 [ "$kestrova_status" = 1 ] || fail "the program ended with status $kestrova_status, not 1, after a fault"
 pass "dismissed with Return: exit status $kestrova_status"

@@ -8,8 +8,7 @@ start_desktop
 start_wine
 poll_s=$(($(poll_interval_ms) / 1000))
 write_path_txt
-write_status EUR '1,1,1,1,10'
-write_status GBP '1,1,1,1,20'
+write_every_status '1,1,1,1,10' '1,1,1,1,20'
 trace_calls 'user32.SetWindowPos;user32.MessageBoxW'
 
 start_kestrova

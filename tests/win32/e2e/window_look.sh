@@ -8,8 +8,9 @@ start_wine
 poll_s=$(($(poll_interval_ms) / 1000))
 points=$(light_points 96)
 write_path_txt
-write_status EUR '1,0,-1,1,250.75'   # M green, A light yellow, V5 red, V3 green, T red
-write_status GBP '-1,1,1,1,-35.2'    # M red, A V5 V3 green, T green
+# EUR/USD: M green, A light yellow, V5 red, V3 green, T red; every other pair: M red, A V5 V3
+# green, T green.
+write_every_status '1,0,-1,1,250.75' '-1,1,1,1,-35.2'
 
 start_kestrova
 started=$SECONDS
