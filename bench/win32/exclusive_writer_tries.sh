@@ -30,21 +30,9 @@ start_wine
 write_path_txt
 cp "$check" "$app_dir/kestrova-check.exe"
 
-(exec wine "$writer" "$(winepath -w "$status_dir")\\" 3600 0 >"$e2e_work/writer.log" 2>&1) &
-e2e_pids+=($!)
-deadline=$((SECONDS + 20))
-until [ -s "$status_dir/StatusEURUSD.csv" ] && [ -s "$status_dir/StatusGBPUSD.csv" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the writer wrote no status files"
-  sleep 0.1
-done
-
-# One Windows command processor runs them all: a Wine start for each would take minutes.
-printf '%s\r\n' '@echo off' "for /L %%i in (1,1,$runs) do call :run %%i" 'exit /b 0' ':run' \
-  'kestrova-check.exe' 'if errorlevel 1 echo failed: run %1 ended with %errorlevel%' 'exit /b 0' \
-  >"$app_dir/runs.cmd"
+start_locking_writer "$writer" 3600 0
 started=$SECONDS
-(cd "$app_dir" && wine cmd /c runs.cmd >"$e2e_work/check.log" 2>&1) || true
-tr -d '\r' <"$e2e_work/check.log" >"$e2e_work/check.txt"
+run_checks "$runs"
 shown=$(grep -c '^Profit: ' "$e2e_work/check.txt" || true)
 failed=$(grep -c '^failed: ' "$e2e_work/check.txt" || true)
 echo "failures: $failed of $runs runs ($shown showed a profit) in $((SECONDS - started)) s"

@@ -54,6 +54,29 @@ write_path_txt() {
   printf '%s\\\r\n' "$(winepath -w "$status_dir")" >"$app_dir/Path.txt"
 }
 
+# start_locking_writer EXE SECONDS PAUSE_MS: the test's writer that locks each status file while
+# it rewrites it, for SECONDS, once it has written both files.
+start_locking_writer() {
+  (exec wine "$1" "$(winepath -w "$status_dir")\\" "$2" "$3" >"$e2e_work/writer.log" 2>&1) &
+  e2e_pids+=($!)
+  local deadline=$((SECONDS + 20))
+  until [ -s "$status_dir/StatusEURUSD.csv" ] && [ -s "$status_dir/StatusGBPUSD.csv" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the writer wrote no status files"
+    sleep 0.1
+  done
+}
+
+# run_checks RUNS: kestrova-check.exe, beside Path.txt, RUNS times in one Windows command
+# processor (a Wine start for each would take minutes). Their output goes to
+# $e2e_work/check.txt, with "failed: run N ended with STATUS" after each run that fails.
+run_checks() {
+  printf '%s\r\n' '@echo off' "for /L %%i in (1,1,$1) do call :run %%i" 'exit /b 0' ':run' \
+    'kestrova-check.exe' 'if errorlevel 1 echo failed: run %1 ended with %errorlevel%' \
+    'exit /b 0' >"$app_dir/runs.cmd"
+  (cd "$app_dir" && wine cmd /c runs.cmd >"$e2e_work/check.log" 2>&1) || true
+  tr -d '\r' <"$e2e_work/check.log" >"$e2e_work/check.txt"
+}
+
 # Path.txt, and every pair ready as in normal use: the monitor refreshes on every poll.
 write_ready_pairs() {
   write_path_txt

@@ -14,22 +14,10 @@ poll_s=$(($(poll_interval_ms) / 1000))
 write_path_txt
 cp "$KESTROVA_CHECK_EXE" "$app_dir/kestrova-check.exe"
 
-(exec wine "$EXCLUSIVE_WRITER_EXE" "$(winepath -w "$status_dir")\\" 600 "$pause_ms" >"$e2e_work/writer.log" 2>&1) &
-e2e_pids+=($!)
-deadline=$((SECONDS + 20))
-until [ -s "$status_dir/StatusEURUSD.csv" ] && [ -s "$status_dir/StatusGBPUSD.csv" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the writer wrote no status files"
-  sleep 0.1
-done
-
-# One Windows command processor runs them all: a Wine start for each would take minutes.
-printf '%s\r\n' '@echo off' "for /L %%i in (1,1,$runs) do call :run %%i" 'exit /b 0' ':run' \
-  'kestrova-check.exe' 'if errorlevel 1 echo error: run %1 ended with %errorlevel%' 'exit /b 0' \
-  >"$app_dir/runs.cmd"
-(cd "$app_dir" && wine cmd /c runs.cmd >"$e2e_work/check.log" 2>&1) || true
-tr -d '\r' <"$e2e_work/check.log" >"$e2e_work/check.txt"
-if grep -q '^error' "$e2e_work/check.txt"; then
-  fail "kestrova-check.exe failed beside the writer: $(grep -m3 '^error' "$e2e_work/check.txt")"
+start_locking_writer "$EXCLUSIVE_WRITER_EXE" 600 "$pause_ms"
+run_checks "$runs"
+if grep -q '^error\|^failed: ' "$e2e_work/check.txt"; then
+  fail "kestrova-check.exe failed beside the writer: $(grep -m3 '^error\|^failed: ' "$e2e_work/check.txt")"
 fi
 # Record n has all four signals (n % 3) - 1 and the profit 1000 + n (EUR/USD, the lower one).
 torn=$(awk '
