@@ -19,11 +19,11 @@
 #include "core/profit_text.h"
 #include "core/status_file_error.h"
 #include "core/status_files.h"
+#include "fakes/fake_platform.h"
+#include "fakes/pair_records.h"
+#include "fakes/recording_view.h"
 #include "fuzz/property.h"
 #include "fuzz/reference_model.h"
-#include "testing/fake_platform.h"
-#include "testing/pair_records.h"
-#include "testing/recording_view.h"
 
 namespace kestrova::fuzz {
 namespace {

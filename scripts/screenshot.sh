@@ -12,10 +12,10 @@ if [ -z "${1:-}" ]; then
   (cd "$root" && preset_build "$build/screenshot-build.log" default kestrova window_facts pair_table) ||
     [ $? = 2 ]
 fi
-export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/lib/window_facts"
-export KESTROVA_PAIR_TABLE="$build/tests/lib/pair_table"
-# shellcheck source-path=SCRIPTDIR source=../tests/e2e_qt/x_session.sh
-source "$root/tests/e2e_qt/x_session.sh"
+export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/harness/window_facts"
+export KESTROVA_PAIR_TABLE="$build/tests/harness/pair_table"
+# shellcheck source-path=SCRIPTDIR source=../tests/qt/e2e/x_session.sh
+source "$root/tests/qt/e2e/x_session.sh"
 
 start_x_session
 write_every_status '1,1,1,1,1520.40' '-1,0,1,1,-35.20'

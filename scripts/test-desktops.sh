@@ -20,12 +20,12 @@ if ! preset_build "$logs/build.log" default kestrova window_facts pair_table sta
   exit 1
 fi
 
-export KESTROVA_BIN=$PWD/build/app/kestrova KESTROVA_WINDOW_FACTS=$PWD/build/tests/lib/window_facts \
-  KESTROVA_STACKING_WATCH=$PWD/build/tests/e2e_qt/stacking_watch \
-  KESTROVA_PAIR_TABLE=$PWD/build/tests/lib/pair_table
+export KESTROVA_BIN=$PWD/build/app/kestrova KESTROVA_WINDOW_FACTS=$PWD/build/tests/harness/window_facts \
+  KESTROVA_STACKING_WATCH=$PWD/build/tests/qt/e2e/stacking_watch \
+  KESTROVA_PAIR_TABLE=$PWD/build/tests/harness/pair_table
 pids=()
 for wm in "${kWindowManagers[@]}"; do
-  timeout 180 bash tests/e2e_qt/keep_on_top.sh "$wm" >"$logs/$wm.log" 2>&1 &
+  timeout 180 bash tests/qt/e2e/keep_on_top.sh "$wm" >"$logs/$wm.log" 2>&1 &
   pids+=($!)
 done
 passed=0 failed=0

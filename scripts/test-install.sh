@@ -14,8 +14,8 @@ tarball=$cache/bookworm-minbase.tar
 build=$root/build
 [ "$(id -u)" = 0 ] || { echo "test-install: run as root (debootstrap, chroot, mounts)" >&2; exit 1; }
 mkdir -p "$cache"
-# shellcheck source-path=SCRIPTDIR source=../tests/lib/x_display.sh
-source tests/lib/x_display.sh
+# shellcheck source-path=SCRIPTDIR source=../tests/harness/x_display.sh
+source tests/harness/x_display.sh
 # shellcheck source-path=SCRIPTDIR source=lib/build.sh
 source scripts/lib/build.sh
 
@@ -76,7 +76,7 @@ echo "== test-install: the package, from the native build ($build, the default p
 preset_build "$cache/build.log" default kestrova kestrova-check kestrova_debian_docs \
   kestrova_man_pages window_facts ||
   [ $? = 2 ]
-caption=$("$build/tests/lib/window_facts" | sed -n 's/^caption //p')
+caption=$("$build/tests/harness/window_facts" | sed -n 's/^caption //p')
 rm -rf "$cache/package"
 quietly "$cache/cpack.log" cpack --config "$build/CPackConfig.cmake" -G DEB -B "$cache/package"
 deb=$(echo "$cache"/package/kestrova_*_amd64.deb)

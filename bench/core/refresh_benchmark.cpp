@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "core/monitor_cycle.h"
-#include "testing/counting_view.h"
-#include "testing/fake_platform.h"
-#include "testing/live_status_folder.h"
-#include "testing/pair_records.h"
+#include "fakes/counting_view.h"
+#include "fakes/fake_platform.h"
+#include "fakes/live_status_folder.h"
+#include "fakes/pair_records.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ if [ -z "${1:-}" ]; then
     [ $? = 2 ]
 fi
 floor="$build/bench/win32/floor_window.exe"
-for program in "$build/app/kestrova.exe" "$floor" "$build/tests/lib/pair_table.exe"; do
+for program in "$build/app/kestrova.exe" "$floor" "$build/tests/harness/pair_table.exe"; do
   [ -f "$program" ] || { echo "no $program: build the win32 preset first" >&2; exit 1; }
 done
 if ! command -v strace >/dev/null; then
@@ -28,7 +28,7 @@ if ! command -v strace >/dev/null; then
   exit 1
 fi
 
-export KESTROVA_EXE="$build/app/kestrova.exe" KESTROVA_PAIR_TABLE="$build/tests/lib/pair_table.exe"
+export KESTROVA_EXE="$build/app/kestrova.exe" KESTROVA_PAIR_TABLE="$build/tests/harness/pair_table.exe"
 # shellcheck source-path=SCRIPTDIR source=../../tests/win32/e2e/desktop.sh
 source "$root/tests/win32/e2e/desktop.sh"
 start_desktop

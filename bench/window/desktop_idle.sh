@@ -18,11 +18,11 @@ read -r -a wms <<<"${BENCH_WMS:-openbox xfwm4 kwin mutter}"
 #   desktop WM PROGRAM X_MS WM_MS PROGRAM_MS [BACK_ON_TOP_MS...]
 if [ "${1:-}" = --one ]; then
   build=$2 wm=$3 program=$4
-  export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/lib/window_facts"
-  export KESTROVA_PAIR_TABLE="$build/tests/lib/pair_table"
-  export KESTROVA_STACKING_WATCH="$build/tests/e2e_qt/stacking_watch"
-  # shellcheck source-path=SCRIPTDIR source=../../tests/e2e_qt/x_session.sh
-  source "$root/tests/e2e_qt/x_session.sh"
+  export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/harness/window_facts"
+  export KESTROVA_PAIR_TABLE="$build/tests/harness/pair_table"
+  export KESTROVA_STACKING_WATCH="$build/tests/qt/e2e/stacking_watch"
+  # shellcheck source-path=SCRIPTDIR source=../../tests/qt/e2e/x_session.sh
+  source "$root/tests/qt/e2e/x_session.sh"
   start_x_session "$wm"
   wm_pid=${started_pids[-1]}
   x_pid=''
@@ -77,8 +77,8 @@ if [ -z "${1:-}" ]; then
   (cd "$root" && preset_build "$build/bench-build.log" default kestrova bare_window window_facts \
     pair_table stacking_watch) || [ $? = 2 ]
 fi
-for binary in app/kestrova bench/window/bare_window tests/lib/window_facts tests/lib/pair_table \
-  tests/e2e_qt/stacking_watch; do
+for binary in app/kestrova bench/window/bare_window tests/harness/window_facts tests/harness/pair_table \
+  tests/qt/e2e/stacking_watch; do
   [ -x "$build/$binary" ] || { echo "no $build/$binary: build the project first" >&2; exit 1; }
 done
 

@@ -21,15 +21,15 @@ if [ -z "${1:-}" ]; then
     pair_table) || [ $? = 2 ]
 fi
 bare="$build/bench/window/bare_window"
-for program in "$build/app/kestrova" "$bare" "$build/tests/lib/window_facts" \
-  "$build/tests/lib/pair_table"; do
+for program in "$build/app/kestrova" "$bare" "$build/tests/harness/window_facts" \
+  "$build/tests/harness/pair_table"; do
   [ -x "$program" ] || { echo "no $program: build the project first" >&2; exit 1; }
 done
 
-export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/lib/window_facts"
-export KESTROVA_PAIR_TABLE="$build/tests/lib/pair_table"
-# shellcheck source-path=SCRIPTDIR source=../../tests/e2e_qt/x_session.sh
-source "$root/tests/e2e_qt/x_session.sh"
+export KESTROVA_BIN="$build/app/kestrova" KESTROVA_WINDOW_FACTS="$build/tests/harness/window_facts"
+export KESTROVA_PAIR_TABLE="$build/tests/harness/pair_table"
+# shellcheck source-path=SCRIPTDIR source=../../tests/qt/e2e/x_session.sh
+source "$root/tests/qt/e2e/x_session.sh"
 start_x_session
 # Both pairs ready from the start: the monitor refreshes on every poll, as in normal use.
 write_every_status '1,0,-1,1,250.75' '-1,1,1,1,-35.2'

@@ -5,8 +5,8 @@ tool=$(realpath "$1")
 version=$2  # the project's, as CMake has it
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
-source "$(dirname "$0")/../lib/checks.sh"
+# shellcheck source-path=SCRIPTDIR source=../harness/checks.sh
+source "$(dirname "$0")/../harness/checks.sh"
 
 # The pair table, in its order: each pair's name and status file.
 : "${KESTROVA_PAIR_TABLE:?KESTROVA_PAIR_TABLE must name the built pair_table program}"

@@ -23,8 +23,8 @@ else
   sep=/
   system_path() { echo "$1"; }
 fi
-# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
-source "$(dirname "$0")/../lib/checks.sh"
+# shellcheck source-path=SCRIPTDIR source=../harness/checks.sh
+source "$(dirname "$0")/../harness/checks.sh"
 
 # A status folder with both files good, one with a record separated by semicolons, one by tabs,
 # one with no files at all, and a platform's data folder, whose MQL4 files folder holds them.

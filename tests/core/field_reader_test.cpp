@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "testing/fake_platform.h"
-#include "testing/utf16_bytes.h"
+#include "fakes/fake_platform.h"
+#include "fakes/utf16_bytes.h"
 
 namespace kestrova {
 namespace {

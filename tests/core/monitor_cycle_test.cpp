@@ -9,9 +9,9 @@
 #include <tuple>
 #include <vector>
 
-#include "testing/fake_platform.h"
-#include "testing/pair_records.h"
-#include "testing/recording_view.h"
+#include "fakes/fake_platform.h"
+#include "fakes/pair_records.h"
+#include "fakes/recording_view.h"
 
 namespace kestrova {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "core/status_file_error.h"
 #include "core/status_files.h"
-#include "testing/failure_of.h"
-#include "testing/fake_platform.h"
+#include "fakes/failure_of.h"
+#include "fakes/fake_platform.h"
 
 namespace kestrova {
 namespace {

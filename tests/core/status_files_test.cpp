@@ -10,9 +10,9 @@
 #include <string>
 
 #include "core/status_file_error.h"
-#include "testing/failure_of.h"
-#include "testing/fake_platform.h"
-#include "testing/utf16_bytes.h"
+#include "fakes/failure_of.h"
+#include "fakes/fake_platform.h"
+#include "fakes/utf16_bytes.h"
 
 namespace kestrova {
 namespace {

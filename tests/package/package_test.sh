@@ -7,8 +7,8 @@ build=$(realpath "$1")
 source_dir=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
-source "$source_dir/tests/lib/checks.sh"
+# shellcheck source-path=SCRIPTDIR source=../harness/checks.sh
+source "$source_dir/tests/harness/checks.sh"
 
 make_package() {
   cpack --config "$build/CPackConfig.cmake" -G "$1" -B "$work/out" >"$work/cpack.log" 2>&1 &&

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "core/monitor_cycle.h"
-#include "testing/counting_view.h"
-#include "testing/live_status_folder.h"
-#include "testing/utf16_bytes.h"
+#include "fakes/counting_view.h"
+#include "fakes/live_status_folder.h"
+#include "fakes/utf16_bytes.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KESTROVA_SANITIZED 1

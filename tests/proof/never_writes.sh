@@ -10,10 +10,10 @@ set -u
 check_tool=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
-source "$(dirname "$0")/../lib/checks.sh"
-# shellcheck source-path=SCRIPTDIR source=../lib/changing_calls.sh
-source "$(dirname "$0")/../lib/changing_calls.sh"
+# shellcheck source-path=SCRIPTDIR source=../harness/checks.sh
+source "$(dirname "$0")/../harness/checks.sh"
+# shellcheck source-path=SCRIPTDIR source=../harness/changing_calls.sh
+source "$(dirname "$0")/../harness/changing_calls.sh"
 
 # trace NAME COMMAND...: runs the command under strace; the trace is in $work/NAME.trace.
 trace() {

@@ -16,8 +16,8 @@ status_writer=$(realpath "${3:?$usage}")
 # The status files live in memory: on a disk, emptying a file waits for the file system's journal,
 # which under load can leave it empty for longer than the monitor waits.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
-# shellcheck source-path=SCRIPTDIR source=../e2e_qt/x_session.sh
-source "$(dirname "$0")/../e2e_qt/x_session.sh"
+# shellcheck source-path=SCRIPTDIR source=../qt/e2e/x_session.sh
+source "$(dirname "$0")/../qt/e2e/x_session.sh"
 # shellcheck source-path=SCRIPTDIR source=lights.sh
 source "$(dirname "$0")/lights.sh"
 

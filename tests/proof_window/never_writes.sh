@@ -13,8 +13,8 @@
 #
 # never_writes.sh KESTROVA
 KESTROVA_BIN=$(realpath "${1:?usage: never_writes.sh KESTROVA}")
-# shellcheck source-path=SCRIPTDIR source=../e2e_qt/x_session.sh
-source "$(dirname "$0")/../e2e_qt/x_session.sh"
+# shellcheck source-path=SCRIPTDIR source=../qt/e2e/x_session.sh
+source "$(dirname "$0")/../qt/e2e/x_session.sh"
 
 command -v strace >/dev/null || fail "strace is not installed"
 
@@ -34,8 +34,8 @@ monitor_env=(
 )
 watched=("$status_dir" "$app_dir" "$work_dir" "$monitor_home")
 
-# shellcheck source-path=SCRIPTDIR source=../lib/changing_calls.sh
-source "$(dirname "$0")/../lib/changing_calls.sh"
+# shellcheck source-path=SCRIPTDIR source=../harness/changing_calls.sh
+source "$(dirname "$0")/../harness/changing_calls.sh"
 
 # Every file and folder under the watched folders, with what a change would alter.
 listing() { find "${watched[@]}" -printf '%p %y %i %s %m %T@ %C@\n' | sort; }

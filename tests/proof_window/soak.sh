@@ -12,8 +12,8 @@
 programs=$(realpath "${1:?usage: soak.sh PROGRAMS_DIR [SECONDS]}")
 soak_seconds=${2:-60}
 KESTROVA_BIN=$programs/short_poll_monitor
-# shellcheck source-path=SCRIPTDIR source=../e2e_qt/x_session.sh
-source "$(dirname "$0")/../e2e_qt/x_session.sh"
+# shellcheck source-path=SCRIPTDIR source=../qt/e2e/x_session.sh
+source "$(dirname "$0")/../qt/e2e/x_session.sh"
 
 readonly kPollMs=50 kBoundKiB=2048
 readonly kWarmUpSeconds=$((soak_seconds / 3 < 60 ? soak_seconds / 3 : 60))

@@ -11,8 +11,8 @@ source_dir=$(realpath "$1")
 work=$(mktemp -d)
 other_file_system=$(mktemp -d -p /dev/shm) || { echo "FAIL: no folder on /dev/shm"; exit 1; }
 trap 'rm -rf "$work" "$other_file_system"' EXIT
-# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
-source "$source_dir/tests/lib/checks.sh"
+# shellcheck source-path=SCRIPTDIR source=../harness/checks.sh
+source "$source_dir/tests/harness/checks.sh"
 started=$(date +%s)
 
 # release CLONE TZ TMPDIR: the release of CLONE, made in the time zone TZ (POSIX form, so that

@@ -10,8 +10,8 @@ source_dir=$1 monitor_exe=$2 check_exe=$3
 # shellcheck source-path=SCRIPTDIR source=../win32/e2e/desktop.sh
 source "$source_dir/tests/win32/e2e/desktop.sh"
 set +e
-# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
-source "$source_dir/tests/lib/checks.sh"
+# shellcheck source-path=SCRIPTDIR source=../harness/checks.sh
+source "$source_dir/tests/harness/checks.sh"
 
 keys=$e2e_work/keys unsigned=$e2e_work/unsigned signed=$e2e_work/signed
 mkdir -p "$keys" "$unsigned" "$signed"

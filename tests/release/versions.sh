@@ -8,8 +8,8 @@ set -uo pipefail
 platform=$1 version=$2 build=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# shellcheck source-path=SCRIPTDIR source=../lib/checks.sh
-source "$(dirname "$0")/../lib/checks.sh"
+# shellcheck source-path=SCRIPTDIR source=../harness/checks.sh
+source "$(dirname "$0")/../harness/checks.sh"
 
 # holds TEXT PATTERN: TEXT holds the extended regular expression PATTERN; shows TEXT when not.
 holds() {

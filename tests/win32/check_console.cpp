@@ -15,7 +15,7 @@
 
 #include "core/pair_code.h"
 #include "core/win32_text.h"
-#include "testing/pair_records.h"
+#include "fakes/pair_records.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 # status folder. Everything is stopped and removed again on exit.
 
 set -euo pipefail
-# shellcheck source-path=SCRIPTDIR source=../../lib/x_display.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../lib/x_display.sh"
-# shellcheck source-path=SCRIPTDIR source=../../lib/harness.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../lib/harness.sh"
+# shellcheck source-path=SCRIPTDIR source=../../harness/x_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/x_display.sh"
+# shellcheck source-path=SCRIPTDIR source=../../harness/harness.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/harness.sh"
 fact_runner=(wine)
 
 e2e_work=$(mktemp -d /tmp/kestrova-e2e.XXXXXX)

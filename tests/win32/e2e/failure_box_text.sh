@@ -5,8 +5,8 @@
 # program unpacked deep in a user's folder.
 # shellcheck source=tests/win32/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
-# shellcheck source-path=SCRIPTDIR source=../../lib/screen_text.sh
-source "$(dirname "$0")/../../lib/screen_text.sh"
+# shellcheck source-path=SCRIPTDIR source=../../harness/screen_text.sh
+source "$(dirname "$0")/../../harness/screen_text.sh"
 
 app_dir="$e2e_work/users/trader/Downloads/kestrova-1.0.0-win32/kestrova-1.0.0-win32"
 status_dir="$e2e_work/users/trader/AppData/Roaming/MetaQuotes/Terminal/3A9F7C51D27E48B6A1C9E5F7284D93BE/MQL4/Files"

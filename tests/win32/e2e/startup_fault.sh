@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A fault before the event loop (here in the monitor's own wWinMain built with a platform that
-# throws, tests/lib/platform_fault.cpp) ends the program as a failure does: the error message
+# throws, tests/harness/platform_fault.cpp) ends the program as a failure does: the error message
 # with the fault's words, unowned and above other windows, the monitor window never shown,
 # and, once the message is dismissed with a key press, exit status 1.
 # shellcheck source=tests/win32/e2e/desktop.sh

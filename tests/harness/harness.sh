@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2154 # status_dir is the sourcing script's
-# Sourced by the end-to-end harnesses of both window systems (tests/e2e_qt/x_session.sh and
+# Sourced by the end-to-end harnesses of both window systems (tests/qt/e2e/x_session.sh and
 # tests/win32/e2e/desktop.sh): failing and passing, the status files, the monitor's facts as the
-# test-only programs of tests/lib print them, finding a window and reading its pixels.
+# test-only programs of tests/harness print them, finding a window and reading its pixels.
 #
 # The sourcing script sets status_dir, the status folder. For the Windows build it sets
 # fact_runner=(wine), so that the programs named by KESTROVA_PAIR_TABLE, KESTROVA_POLL_INTERVAL
@@ -62,7 +62,7 @@ write_every_status() {
   for name in "${kPairNames[@]:1}"; do write_status "${name%%/*}" "$others"; done
 }
 
-# What a test-only program of tests/lib prints, without the CR a Windows program ends lines with.
+# What a test-only program of tests/harness prints, without the CR a Windows program ends lines with.
 print_fact() {
   local program=$1
   shift

@@ -2,8 +2,8 @@
 # Without an X display to open, the program says so on standard error and ends with status 1,
 # rather than Qt's abort; in a Wayland session too, whose window cannot keep itself on top.
 set -euo pipefail
-# shellcheck source-path=SCRIPTDIR source=../lib/harness.sh
-source "$(dirname "$0")/../lib/harness.sh"
+# shellcheck source-path=SCRIPTDIR source=../../harness/harness.sh
+source "$(dirname "$0")/../../harness/harness.sh"
 : "${KESTROVA_BIN:?KESTROVA_BIN must name the built kestrova program}"
 
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-qt-nodisplay.XXXXXX")

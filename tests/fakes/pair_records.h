@@ -8,7 +8,7 @@
 
 #include "core/pair_code.h"
 #include "core/write_time.h"
-#include "testing/fake_platform.h"
+#include "fakes/fake_platform.h"
 
 namespace kestrova::testing {
 

@@ -1,4 +1,4 @@
-#include "testing/live_status_folder.h"
+#include "fakes/live_status_folder.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A fault before the event loop (here in the monitor's own main built with a platform that
-# throws, tests/lib/platform_fault.cpp) ends the program as a failure does: the failure
+# throws, tests/harness/platform_fault.cpp) ends the program as a failure does: the failure
 # message above all windows and never the monitor; pressing Return dismisses it and the
 # program ends with exit status 1, with the fault's message and nothing else on standard error.
 # shellcheck source=x_session.sh

@@ -11,7 +11,7 @@
 #include "core/pair_code.h"
 #include "core/platform.h"
 #include "core/platform_with_folder.h"
-#include "testing/pair_records.h"
+#include "fakes/pair_records.h"
 
 namespace kestrova::testing {
 

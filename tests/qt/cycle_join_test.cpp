@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/monitor_cycle.h"
-#include "testing/fake_platform.h"
-#include "testing/pair_records.h"
+#include "fakes/fake_platform.h"
+#include "fakes/pair_records.h"
 #include "window/qt/message_box_failure_handler.h"
 #include "window/qt/monitor_program.h"
 #include "window_probe.h"
@@ -188,7 +188,7 @@ TEST_F(CycleJoinTest, AStartUpReadTriedAgainShowsTheWindowWhenItSucceeds) {
 
 // A fault before the event loop, such as frmMain's when Qt offers no "Windows" widget style, as
 // the program's main routes it: the failure message, then a failure status. (The main itself
-// is tested end to end with an injected fault in tests/e2e_qt/startup_fault.sh.)
+// is tested end to end with an injected fault in tests/qt/e2e/startup_fault.sh.)
 TEST(StartUpFault, ShowsTheFailureMessageAndEndsWithAFailureStatus) {
   ShownMessage message;
   QTimer watch;

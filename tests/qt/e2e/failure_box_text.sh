@@ -4,8 +4,8 @@
 # and a status folder as deep as real ones.
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
-# shellcheck source-path=SCRIPTDIR source=../lib/screen_text.sh
-source "$(dirname "$0")/../lib/screen_text.sh"
+# shellcheck source-path=SCRIPTDIR source=../../harness/screen_text.sh
+source "$(dirname "$0")/../../harness/screen_text.sh"
 
 start_x_session
 

@@ -11,7 +11,7 @@
 #include "core/light_colour.h"
 #include "core/monitor_cycle.h"
 #include "core/monitor_view.h"
-#include "testing/fake_platform.h"
+#include "fakes/fake_platform.h"
 
 namespace kestrova::testing {
 

@@ -3,10 +3,12 @@
 # built program beside its own Path.txt, and ways to look at its windows. Source it; it cleans
 # up everything it started when the script exits.
 set -euo pipefail
-# shellcheck source-path=SCRIPTDIR source=../lib/x_display.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_display.sh"
-# shellcheck source-path=SCRIPTDIR source=../lib/harness.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/harness.sh"
+# Scripts in tests/qt/e2e and in tests/proof_window source this, so shellcheck looks for the
+# harness from either.
+# shellcheck source-path=SCRIPTDIR/.. source-path=SCRIPTDIR/../.. source=harness/x_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/x_display.sh"
+# shellcheck source-path=SCRIPTDIR/.. source-path=SCRIPTDIR/../.. source=harness/harness.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/harness.sh"
 
 : "${KESTROVA_BIN:?KESTROVA_BIN must name the built kestrova program}"
 
