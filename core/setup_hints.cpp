@@ -175,7 +175,10 @@ std::string MissingStatusFileHint(const Platform& platform, const EncodedText& s
     return "the folder in Path.txt must end with \"" + separator + "\"";
   }
   if (!exists) return "the folder " + Shown(platform, statusFolder) + " does not exist";
-  if (platform.IsFolder(Joined(statusFolder, "MQL4" + separator + "Files"))) {
+  const EncodedText filesFolder = Joined(statusFolder, "MQL4" + separator + "Files");
+  const std::string_view fileName = std::string_view(statusFile.bytes).substr(folder.size());
+  if (platform.IsFolder(filesFolder) &&
+      OpensForReading(platform, Joined(filesFolder, separator + std::string(fileName)))) {
     return "this is the platform's data folder: the status files are in its MQL4" + separator +
            "Files" + separator;
   }

@@ -94,6 +94,10 @@ TEST(MissingStatusFile, HintSaysWhatToFixInPathTxt) {
        {"/terminal", "/terminal/MQL4/Files"},
        "/terminal/" + notFound +
            "; this is the platform's data folder: the status files are in its MQL4/Files/"},
+      // A data folder whose files folder does not hold the status file says nothing of it.
+      {"/new-terminal/",
+       {"/new-terminal", "/new-terminal/MQL4/Files"},
+       "/new-terminal/" + notFound},
       {"/linked/",
        {"/linked"},
        "/linked/" + notFound + "; it is a link to ../gone/StatusEURUSD.csv, which does not exist"},
@@ -113,6 +117,7 @@ TEST(MissingStatusFile, HintSaysWhatToFixInPathTxt) {
     platform.currentFolder = "/work";
     platform.links["/linked/StatusEURUSD.csv"] = "../gone/StatusEURUSD.csv";
     platform.Write("/files/StatusGBPUSD.csv", "1,1,1,1,5");
+    platform.Write("/terminal/MQL4/Files/StatusEURUSD.csv", "1,1,1,1,5");
     const EncodedText folder{test.statusFolder};
     const auto failure = [&](auto read) {
       try {
