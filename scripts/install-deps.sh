@@ -19,7 +19,7 @@ release_packages=(
 )
 test_packages=(
   "${release_packages[@]}"
-  libgtest-dev libgmock-dev googletest libbenchmark-dev valgrind strace locales
+  libgtest-dev libgmock-dev googletest libbenchmark-dev valgrind strace locales procps
   xvfb xauth openbox xfwm4 dbus-daemon dbus-x11 xdotool wmctrl x11-utils x11-apps imagemagick
   tesseract-ocr tesseract-ocr-eng
   libxrandr-dev
