@@ -1,6 +1,7 @@
 # The core's source files, relative to core/, for every build that compiles them: the core
 # library (core/CMakeLists.txt) and the fuzz build (fuzz/CMakeLists.txt).
 set(KESTROVA_CORE_SOURCES
+  command_line.cpp
   field_reader.cpp
   light_colour.cpp
   message_text.cpp

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/message_text.h"
+#include "core/command_line.h"
 
 namespace kestrova {
 namespace {
@@ -27,9 +27,6 @@ constexpr std::string_view kHelp =
 
 constexpr std::string_view kVersionLine = "kestrova " KESTROVA_VERSION "\n";
 
-// As much of an argument as a message shows.
-constexpr std::size_t kLongestArgumentShown = 200;
-
 MonitorCommand Answer(std::string_view text) {
   return {{}, std::string(text), 0};
 }
@@ -41,32 +38,13 @@ MonitorCommand Wrong(const std::string& what) {
 }  // namespace
 
 MonitorCommand ReadMonitorCommandLine(const std::vector<std::string>& arguments,
-                                      TextEncoding encoding, bool slashOptions) {
-  bool help = false;
-  bool version = false;
-  bool optionsEnded = false;
-  std::vector<std::string> folders;
-  for (const std::string& argument : arguments) {
-    const bool option =
-        !optionsEnded && (argument.starts_with('-') || (slashOptions && argument.starts_with('/')));
-    if (!option) {
-      folders.push_back(argument);
-    } else if (argument == "--") {
-      optionsEnded = true;
-    } else if (argument == "--help" || argument == "-h" || (slashOptions && argument == "/?")) {
-      help = true;
-    } else if (argument == "--version") {
-      version = true;
-    } else {
-      return Wrong("unknown option " + ForMessage(argument, kLongestArgumentShown));
-    }
-  }
-  if (help) return Answer(std::string(kUsage) + std::string(kHelp));
-  if (version) return Answer(kVersionLine);
-  if (folders.size() > 1) return Wrong("one FOLDER at most, not " + std::to_string(folders.size()));
-  if (folders.empty()) return {};
-  if (folders[0].empty()) return Wrong("the FOLDER given is empty");
-  return {EncodedText{folders[0], encoding}, {}, 0};
+                                      TextEncoding encoding, bool windowsConventions) {
+  const CommandLineRead read = ReadCommandLine(arguments, {}, windowsConventions);
+  if (read.wrong) return Wrong(*read.wrong);
+  if (read.help) return Answer(std::string(kUsage) + std::string(kHelp));
+  if (read.version) return Answer(kVersionLine);
+  if (!read.folder) return {};
+  return {EncodedText{*read.folder, encoding}, {}, 0};
 }
 
 }  // namespace kestrova

@@ -22,10 +22,9 @@ struct MonitorCommand {
   int exitStatus = 0;
 };
 
-// Reads the arguments after the program's name, text in `encoding`. Options may stand anywhere;
-// "--" makes every later argument a folder. With `slashOptions` (Windows), "/?" is --help and
-// any other argument that begins with "/" is an option.
+// Reads the arguments after the program's name, text in `encoding`, by ReadCommandLine's rules
+// (core/command_line.h), with Windows' ways where `windowsConventions`.
 MonitorCommand ReadMonitorCommandLine(const std::vector<std::string>& arguments,
-                                      TextEncoding encoding, bool slashOptions);
+                                      TextEncoding encoding, bool windowsConventions);
 
 }  // namespace kestrova

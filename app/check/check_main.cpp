@@ -1,7 +1,7 @@
 // kestrova-check [--verbose] [FOLDER]: prints what the monitor would show for the Path.txt in
 // FOLDER, or the one the monitor itself would read. --verbose adds, on standard error, the
 // Path.txt read and each status file's write time; standard output is the same either way.
-// Outside text that a message repeats, such as an option, goes through ForMessage.
+// Outside text that a message repeats, such as an option, is escaped by ReadCommandLine.
 
 #include <exception>
 #include <memory>
@@ -9,12 +9,10 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/check/check_tool.h"
 #include "app/check/console.h"
-#include "core/message_text.h"
-#include "core/status_file_error.h"
+#include "core/command_line.h"
 
 namespace kestrova::check {
 namespace {
@@ -37,47 +35,8 @@ constexpr std::string_view kHelp =
 
 constexpr std::string_view kVersionLine = "kestrova-check " KESTROVA_VERSION "\n";
 
-struct Options {
-  bool help = false;
-  bool version = false;
-  bool verbose = false;
-  std::optional<std::string> unknownOption;
-  std::vector<std::string> folders;
-};
-
-// A folder as Windows' command line hands it over: `"C:\folder\"` arrives as `C:\folder"`, the
-// backslash before the closing quote taken as an escape. No Windows path holds a quote.
-std::string WindowsFolder(std::string argument) {
-  if (argument.ends_with('"')) argument.pop_back();
-  return argument;
-}
-
-// Options may stand anywhere; "--" makes every later argument a folder.
-Options ReadOptions(const CommandLine& commandLine) {
-  Options options;
-  bool optionsEnded = false;
-  for (const std::string& argument : commandLine.arguments) {
-    const bool option =
-        !optionsEnded && (argument.starts_with('-') ||
-                          (commandLine.windowsConventions && argument.starts_with('/')));
-    if (!option) {
-      options.folders.push_back(commandLine.windowsConventions ? WindowsFolder(argument)
-                                                               : argument);
-    } else if (argument == "--") {
-      optionsEnded = true;
-    } else if (argument == "--help" || argument == "-h" ||
-               (commandLine.windowsConventions && argument == "/?")) {
-      options.help = true;
-    } else if (argument == "--version") {
-      options.version = true;
-    } else if (argument == "--verbose") {
-      options.verbose = true;
-    } else if (!options.unknownOption) {
-      options.unknownOption = argument;
-    }
-  }
-  return options;
-}
+constexpr std::string_view kVerbose = "--verbose";
+constexpr std::string_view kOwnFlags[] = {kVerbose};
 
 // Standard output's text; a failure to write it is the run's failure.
 int Print(std::string_view text, int status) {
@@ -96,29 +55,21 @@ int UsageError(const std::string& message) {
 }  // namespace
 
 int CheckMain(const CommandLine& commandLine) {
-  const Options options = ReadOptions(commandLine);
-  if (options.unknownOption) {
-    return UsageError("error: unknown option " +
-                      ForMessage(*options.unknownOption, FileError::kLongestPathShown) + "\n");
-  }
-  if (options.help) return Print(std::string(kUsage) + std::string(kHelp), 0);
-  if (options.version) return Print(kVersionLine, 0);
-  if (options.folders.size() > 1) {
-    return UsageError("error: one FOLDER at most, and " + std::to_string(options.folders.size()) +
-                      " are given\n");
-  }
-  if (!options.folders.empty() && options.folders[0].empty()) {
-    return UsageError("error: FOLDER is empty: give the folder that holds Path.txt\n");
-  }
+  const CommandLineRead read =
+      ReadCommandLine(commandLine.arguments, kOwnFlags, commandLine.windowsConventions);
+  if (read.wrong) return UsageError("error: " + *read.wrong + "\n");
+  if (read.help) return Print(std::string(kUsage) + std::string(kHelp), 0);
+  if (read.version) return Print(kVersionLine, 0);
 
   std::optional<EncodedText> folder;
-  if (!options.folders.empty()) folder = EncodedText{options.folders[0], commandLine.encoding};
+  if (read.folder) folder = EncodedText{*read.folder, commandLine.encoding};
+  const bool verbose = !read.flags.empty();
   std::ostringstream shown;
   std::ostringstream told;
   int status = kCheckFailed;
   try {
     const std::unique_ptr<Platform> platform = MakeSystemPlatform();
-    status = RunCheckTool(*platform, folder, options.verbose, shown, told);
+    status = RunCheckTool(*platform, folder, verbose, shown, told);
   } catch (const std::exception& failure) {
     told << "error: " << failure.what() << '\n';
   }

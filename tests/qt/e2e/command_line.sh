@@ -18,8 +18,8 @@ cases=(
   "$status_dir;--help|0|$kUsage|"
   "--bogus|2||kestrova: unknown option --bogus"
   "--help;--bogus|2||kestrova: unknown option --bogus"
-  "one;two|2||kestrova: one FOLDER at most, not 2"
-  "|2||kestrova: the FOLDER given is empty"
+  "one;two|2||kestrova: one FOLDER at most, and 2 are given"
+  "|2||kestrova: FOLDER is empty: give the folder that holds Path.txt"
   # After "--", "--help" is the folder: the window is asked for, and there is no display.
   "--;--help|1||kestrova: cannot open the display: DISPLAY is not set"
 )
@@ -59,7 +59,7 @@ press_return_in "$message"
 wait_for_exit 10
 [ "$exit_status" = 2 ] || fail "a wrong command line: exit status $exit_status, not 2"
 told=$(head -n 1 "$session_dir/kestrova.log")
-[ "$told" = "kestrova: one FOLDER at most, not 2" ] ||
+[ "$told" = "kestrova: one FOLDER at most, and 2 are given" ] ||
   fail "a wrong command line: standard error holds: $told"
 pass "a wrong command line on a display: a message, then exit status 2"
 

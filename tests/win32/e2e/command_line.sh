@@ -31,7 +31,7 @@ cases=(
   "--help|0|$kUsage"
   "/?|0|$kUsage"
   "--version|0|kestrova ${KESTROVA_VERSION:?KESTROVA_VERSION must be the project version}"
-  "one;two|2|one FOLDER at most, not 2"
+  "one;two|2|one FOLDER at most, and 2 are given"
   "/bogus|2|unknown option /bogus"
 )
 for case in "${cases[@]}"; do
