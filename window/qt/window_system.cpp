@@ -11,6 +11,15 @@
 #include "core/message_text.h"
 
 namespace kestrova::qt {
+namespace {
+
+// The display's name as a message shows it: from the environment, so escaped.
+std::string ShownDisplay(const QByteArray& display) {
+  constexpr std::size_t kLongestDisplayShown = 256;
+  return ForMessage(display.toStdString(), kLongestDisplayShown);
+}
+
+}  // namespace
 
 void ChooseWindowSystem() {
   const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
@@ -31,8 +40,7 @@ std::optional<std::string> DisplayProblem() {
   const bool opened = xcb_connection_has_error(connection) == 0;
   xcb_disconnect(connection);
   if (opened) return std::nullopt;
-  constexpr std::size_t kLongestDisplayShown = 256;
-  return "cannot open the display " + ForMessage(display.toStdString(), kLongestDisplayShown);
+  return "cannot open the display " + ShownDisplay(display);
 }
 
 void StayOffLaunchedSessionBuses() {
@@ -52,7 +60,7 @@ std::optional<std::string> DisplayLoss() {
   const auto* x11 =
       qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (x11 == nullptr || xcb_connection_has_error(x11->connection()) == 0) return std::nullopt;
-  return "lost the display " + qgetenv("DISPLAY").toStdString() +
+  return "lost the display " + ShownDisplay(qgetenv("DISPLAY")) +
          " (its X server ended or closed the connection)";
 }
 
