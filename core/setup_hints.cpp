@@ -178,7 +178,7 @@ std::string MissingStatusFileHint(const Platform& platform, const EncodedText& s
   const EncodedText filesFolder = Joined(statusFolder, "MQL4" + separator + "Files");
   const std::string_view fileName = std::string_view(statusFile.bytes).substr(folder.size());
   if (platform.IsFolder(filesFolder) &&
-      OpensForReading(platform, Joined(filesFolder, separator + std::string(fileName)))) {
+      OpensForReading(platform, FileIn(platform, filesFolder, fileName))) {
     return "this is the platform's data folder: the status files are in its MQL4" + separator +
            "Files" + separator;
   }

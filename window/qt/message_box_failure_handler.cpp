@@ -9,8 +9,6 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstdlib>
-#include <exception>
-#include <iostream>
 
 #include "window/qt/line_breaker.h"
 #include "window/qt/monitor_program.h"
