@@ -111,6 +111,10 @@ void MonitorCycle::TellWriteTime(PairCode code, const std::optional<WriteTime>& 
   if (written) view_.SetWriteTime(code, *written);
 }
 
+EncodedText MonitorCycle::StatusFile(PairCode code) const {
+  return StatusFilePath(statusFolder_, code);
+}
+
 bool MonitorCycle::IsPairReady(PairCode code) const {
   return ready_[PairIndex(code)];
 }

@@ -80,6 +80,8 @@ class MonitorCycle {
   void RetryTick();
 
   bool IsPairReady(PairCode code) const;
+  // The pair's status file, in the status folder that start-up read.
+  EncodedText StatusFile(PairCode code) const;
 
  private:
   enum class Step { StartUp, Poll };

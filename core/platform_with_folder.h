@@ -9,19 +9,19 @@
 
 namespace kestrova {
 
-// A platform that hands every question to another, the system's as a rule, which must outlive
-// it unless this one owns it: the base of one that answers some of them otherwise.
-class ForwardingPlatform : public Platform {
+// Another platform, the system's as a rule, as if the program lay in `folder`: Path.txt is read
+// there and nowhere else. Everything else is the other platform's, which must outlive this one
+// unless this one owns it.
+class PlatformWithFolder final : public Platform {
  public:
-  explicit ForwardingPlatform(const Platform& system) : system_(system) {}
-  explicit ForwardingPlatform(std::unique_ptr<Platform> owned)
-      : owned_(std::move(owned)), system_(*owned_) {}
+  PlatformWithFolder(const Platform& system, EncodedText folder)
+      : system_(system), folder_(std::move(folder)) {}
+  PlatformWithFolder(std::unique_ptr<Platform> owned, EncodedText folder)
+      : owned_(std::move(owned)), system_(*owned_), folder_(std::move(folder)) {}
 
-  EncodedText ExecutableFolder() const override { return system_.ExecutableFolder(); }
+  EncodedText ExecutableFolder() const override { return folder_; }
+  std::optional<EncodedText> UserConfigFolder() const override { return std::nullopt; }
   char PathSeparator() const override { return system_.PathSeparator(); }
-  std::optional<EncodedText> UserConfigFolder() const override {
-    return system_.UserConfigFolder();
-  }
   std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
     return system_.OpenForReading(path);
   }
@@ -39,20 +39,6 @@ class ForwardingPlatform : public Platform {
  private:
   std::unique_ptr<Platform> owned_;
   const Platform& system_;
-};
-
-// Another platform as if the program lay in `folder`: Path.txt is read there and nowhere else.
-class PlatformWithFolder final : public ForwardingPlatform {
- public:
-  PlatformWithFolder(const Platform& system, EncodedText folder)
-      : ForwardingPlatform(system), folder_(std::move(folder)) {}
-  PlatformWithFolder(std::unique_ptr<Platform> owned, EncodedText folder)
-      : ForwardingPlatform(std::move(owned)), folder_(std::move(folder)) {}
-
-  EncodedText ExecutableFolder() const override { return folder_; }
-  std::optional<EncodedText> UserConfigFolder() const override { return std::nullopt; }
-
- private:
   EncodedText folder_;
 };
 

@@ -60,10 +60,6 @@ FieldsRead ReadFields(InputFile& file, std::span<const std::string_view> names) 
   return read;
 }
 
-EncodedText StatusFilePath(const EncodedText& statusFolder, PairCode code) {
-  return {statusFolder.bytes + std::string(PairOf(code).statusFileName), statusFolder.encoding};
-}
-
 // The pair's status file, open. When it cannot be opened, the failure says what in the status
 // folder explains it, if anything.
 std::unique_ptr<InputFile> OpenStatusFile(const Platform& platform, const EncodedText& statusFolder,
@@ -117,6 +113,10 @@ double ToProfit(const Platform& platform, const FieldsRead& read, std::size_t in
 }
 
 }  // namespace
+
+EncodedText StatusFilePath(const EncodedText& statusFolder, PairCode code) {
+  return {statusFolder.bytes + std::string(PairOf(code).statusFileName), statusFolder.encoding};
+}
 
 EncodedText FileIn(const Platform& platform, const EncodedText& folder, std::string_view name) {
   const std::string& bytes = folder.bytes;

@@ -28,6 +28,9 @@ PathFileRead ReadPathFile(const Platform& platform);
 // The first field of Path.txt, found as ReadPathFile finds it.
 EncodedText ReadStatusFolder(const Platform& platform);
 
+// The pair's status file: the status folder followed directly by its name.
+EncodedText StatusFilePath(const EncodedText& statusFolder, PairCode code);
+
 // The file of that name in the folder, which may end with its separator.
 EncodedText FileIn(const Platform& platform, const EncodedText& folder, std::string_view name);
 

@@ -1,6 +1,5 @@
 #include "app/check/check_tool.h"
 
-#include <array>
 #include <sstream>
 #include <thread>
 
@@ -25,27 +24,6 @@ class RecordedFailure final : public FailureHandler {
   std::optional<std::string> message_;
 };
 
-// Another platform that keeps the path of the status file of each pair it opened last: the file
-// a "not ready" was read from.
-class StatusFilesOpened final : public ForwardingPlatform {
- public:
-  using ForwardingPlatform::ForwardingPlatform;
-
-  const std::optional<EncodedText>& LastOpened(PairCode code) const {
-    return opened_[PairIndex(code)];
-  }
-
-  std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
-    for (const PairRow& pair : kPairs) {
-      if (path.bytes.ends_with(pair.statusFileName)) opened_[PairIndex(pair.code)] = path;
-    }
-    return ForwardingPlatform::OpenForReading(path);
-  }
-
- private:
-  mutable std::array<std::optional<EncodedText>, kPairs.size()> opened_;
-};
-
 // Runs the cycle's tries again as the window's retry timer would, waiting out each pause.
 void RunRetries(MonitorCycle& cycle, TextView& view) {
   while (const std::optional<std::chrono::milliseconds> pause = view.TakeRetryPause()) {
@@ -60,7 +38,7 @@ int RunCheckTool(const Platform& platform, const std::optional<EncodedText>& fol
                  std::ostream& out, std::ostream& err) {
   const std::optional<PlatformWithFolder> withFolder =
       folder ? std::optional<PlatformWithFolder>(std::in_place, platform, *folder) : std::nullopt;
-  const StatusFilesOpened used(withFolder ? static_cast<const Platform&>(*withFolder) : platform);
+  const Platform& used = withFolder ? static_cast<const Platform&>(*withFolder) : platform;
 
   TextView view;
   RecordedFailure failure;
@@ -87,10 +65,11 @@ int RunCheckTool(const Platform& platform, const std::optional<EncodedText>& fol
   for (const PairRow& pair : kPairs) {
     const bool ready = cycle.IsPairReady(pair.code);
     shown << pair.name << ": " << (ready ? "ready" : "not ready") << '\n';
-    const std::optional<EncodedText>& read = used.LastOpened(pair.code);
-    if (!ready && read) {
+    if (!ready) {
       err << pair.name << " is not ready: the first field of "
-          << ForMessage(used.TextForMessage(*read), FileError::kLongestPathShown) << " is blank\n";
+          << ForMessage(used.TextForMessage(cycle.StatusFile(pair.code)),
+                        FileError::kLongestPathShown)
+          << " is blank\n";
     }
   }
   if (view.Refreshed()) view.PrintDisplay(shown);
