@@ -26,11 +26,8 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--
 set(CMAKE_USER_MAKE_RULES_OVERRIDE ${CMAKE_CURRENT_LIST_DIR}/mingw-size-flags.cmake)
 
 # Tests run under Wine, in the prefix named by WINEPREFIX (scripts/test-win32.sh makes a fresh
-# one for each run), without Wine's debug chatter and without its Mono and Gecko installers.
+# one for each run), through run-under-wine.sh, which says how.
 find_program(KESTROVA_WINE wine)
 if(KESTROVA_WINE)
-  # A UTF-8 locale of its own: without one (a fresh machine has no LANG) Wine reads the UTF-8
-  # file names of the tests wrongly.
-  set(CMAKE_CROSSCOMPILING_EMULATOR env LC_ALL=C.UTF-8 WINEDEBUG=-all
-                                    WINEDLLOVERRIDES=mscoree,mshtml= ${KESTROVA_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh ${KESTROVA_WINE})
 endif()
