@@ -69,15 +69,18 @@ bool AwaitTimerTick(HWND window, std::chrono::milliseconds patience) {
 // A keep-on-top tick that is waiting when the refresh ends runs inside ProcessPendingEvents:
 // the window comes back above a rival made topmost after it.
 TEST_F(MonitorWindowTest, ProcessPendingEventsRunsAWaitingKeepOnTopTick) {
-  const HWND rival = ::CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"rival", WS_POPUP, 0, 0, 10, 10,
-                                       nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
-  ASSERT_NE(rival, nullptr);
-  EXPECT_TRUE(IsAbove(rival, window_.Window()));
   // However late a busy machine lets the tick come: the keep-on-top timer is the only one the
   // window runs here. Waiting for it delivers nothing.
   ASSERT_TRUE(AwaitTimerTick(window_.Window(), std::chrono::seconds(60)))
       << "no keep-on-top tick within a minute";
+  // The rival is made topmost once the tick waits. Waiting lets Wine handle the display's
+  // events, which may restack the window; from here to ProcessPendingEvents nothing is handled.
+  const HWND rival = ::CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"rival", WS_POPUP, 0, 0, 10, 10,
+                                       nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(rival, nullptr);
   EXPECT_TRUE(IsAbove(rival, window_.Window()));
+  EXPECT_TRUE(AwaitTimerTick(window_.Window(), std::chrono::milliseconds(0)))
+      << "the tick did not stay waiting";
   window_.ProcessPendingEvents();
   EXPECT_TRUE(IsAbove(window_.Window(), rival));
   EXPECT_NE(::GetWindowLongW(window_.Window(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
