@@ -42,6 +42,8 @@ TEST(BreakLinesTest, BreaksBetweenWordsAndPathsAfterASeparator) {
        "found 0123456789",
        "found 01234",
        {"found", "0123456789"}},
+      {"a paragraph that begins with blanks keeps them", "  a b", "  a b", {"  a b"}},
+      {"and breaks after them as after any word", "  abc def", "  abc d", {"  abc", "def"}},
   };
   const QFontMetrics metrics(QApplication::font());
   for (const auto& test : cases) {
@@ -51,6 +53,24 @@ TEST(BreakLinesTest, BreaksBetweenWordsAndPathsAfterASeparator) {
     for (const QString& line : lines) {
       EXPECT_LE(metrics.horizontalAdvance(line), width) << test.what << ": " << line.toStdString();
     }
+  }
+}
+
+// U+1D400, a letter outside the BMP: two UTF-16 units that no line may part.
+TEST(BreakLinesTest, NeverPartsACharacterOutsideTheBmp) {
+  const QString letter = QString::fromUcs4(U"\U0001D400", 1);
+  const QString text = letter.repeated(6) + " /" + letter.repeated(3) + "/" + letter;
+  const QFontMetrics metrics(QApplication::font());
+  for (int width = 1; width <= metrics.horizontalAdvance(text); ++width) {
+    const QStringList lines = BreakLines(text, metrics, width);
+    QString joined;
+    for (const QString& line : lines) {
+      ASSERT_FALSE(line.isEmpty()) << "at " << width << " px";
+      EXPECT_FALSE(line.front().isLowSurrogate() || line.back().isHighSurrogate())
+          << "at " << width << " px: " << lines.join('|').toStdString();
+      joined += line;
+    }
+    EXPECT_EQ(joined.remove(' '), QString(text).remove(' ')) << "at " << width << " px";
   }
 }
 

@@ -11,9 +11,9 @@ bool IsPathSeparator(QChar character) {
 }
 
 // How many characters of `word` go after `lead` on a line of `width` pixels: up to the last
-// path separator that fits; failing that, on a line that holds no word before, every character
+// path separator that fits; failing that, on a line that holds no word yet, every character
 // that fits, and at least one; otherwise none, and the word starts the next line.
-qsizetype PieceThatFits(const QString& lead, bool firstWord, const QString& word,
+qsizetype PieceThatFits(const QString& lead, bool lineIsEmpty, const QString& word,
                         const QFontMetrics& metrics, int width) {
   // The widths of lead + word.left(n) grow with n: the longest n that fits, by bisection.
   qsizetype fits = 0;
@@ -30,7 +30,7 @@ qsizetype PieceThatFits(const QString& lead, bool firstWord, const QString& word
   for (qsizetype at = fits; at > 0; --at) {
     if (IsPathSeparator(word[at - 1])) return at;
   }
-  if (!firstWord) return 0;
+  if (!lineIsEmpty) return 0;
   if (fits > 0) return fits;
   return word.size() > 1 && word[0].isHighSurrogate() ? 2 : 1;
 }
@@ -42,13 +42,13 @@ void BreakParagraph(const QString& paragraph, const QFontMetrics& metrics, int w
   QString line;
   qsizetype at = 0;
   while (at < paragraph.size()) {
-    const qsizetype wordStart = at;
-    qsizetype wordEnd = at;
-    while (wordEnd < paragraph.size() && isSpace(wordEnd)) ++wordEnd;
-    const QString spaces = paragraph.mid(wordStart, wordEnd - wordStart);
-    const qsizetype textStart = wordEnd;
+    const qsizetype spacesStart = at;
+    qsizetype wordStart = at;
+    while (wordStart < paragraph.size() && isSpace(wordStart)) ++wordStart;
+    const QString spaces = paragraph.mid(spacesStart, wordStart - spacesStart);
+    qsizetype wordEnd = wordStart;
     while (wordEnd < paragraph.size() && !isSpace(wordEnd)) ++wordEnd;
-    QString word = paragraph.mid(textStart, wordEnd - textStart);
+    QString word = paragraph.mid(wordStart, wordEnd - wordStart);
     at = wordEnd;
 
     if (fits(line + spaces + word)) {
