@@ -23,46 +23,9 @@ esac
 [ -n "$release_flags" ] || { echo "FAIL: Release does not compile with -Os alone (build-win32/CMakeCache.txt)" >&2; exit 1; }
 echo "ok: Release compiles with $release_flags"
 
-# What `cmake --install` gives, and the ZIP for the trader: one flat folder, its texts in CR LF,
-# and the project's README.md as it is.
-install_dir=build-win32/install
-rm -rf "$install_dir"
-quietly build-win32/install.log cmake --install build-win32 --prefix "$install_dir"
-# Each program's size, printed here and held to its budget (BENCHMARKS.md names the budgets).
-declare -A size_budget=([kestrova.exe]=450000 [kestrova-check.exe]=1400000)
-for program in kestrova.exe kestrova-check.exe; do
-  [ -f "$install_dir/$program" ] || { echo "FAIL: cmake --install gives no $program" >&2; exit 1; }
-  size=$(stat -c %s "$install_dir/$program")
-  echo "figure: $program is $size bytes (about $(((size + 500) / 1000)) KB; budget ${size_budget[$program]})"
-  ((size <= size_budget[$program])) ||
-    { echo "FAIL: $program is over its budget of ${size_budget[$program]} bytes" >&2; exit 1; }
-done
-
-# every_line_ends_in_crlf FILE
-every_line_ends_in_crlf() {
-  [ -s "$1" ] && [ "$(tail -c 2 "$1" | od -An -tx1 | tr -d ' ')" = 0d0a ] &&
-    ! LC_ALL=C grep -q $'[^\r]$\|^$' "$1"
-}
-
-(cd build-win32 && quietly cpack.log cpack -G ZIP)
-zip=$(echo build-win32/kestrova-*-win32.zip)
-top=$(basename "$zip" .zip)
-echo "package: $zip"
-contents=$(cmake -E tar tf "$zip" | sort)
-while IFS= read -r entry; do echo "  $entry"; done <<<"$contents"
-want=$(printf "$top/%s\n" Path.txt README.md README.txt kestrova-check.exe kestrova.exe | sort)
-# Folders may be listed as entries of their own; only the files count.
-[ "$(grep -v '/$' <<<"$contents")" = "$want" ] ||
-  { echo "FAIL: $zip is not one flat folder $top/ of the five files" >&2; exit 1; }
-unpacked=build-win32/zip-contents
-rm -rf "$unpacked" && mkdir -p "$unpacked"
-(cd "$unpacked" && cmake -E tar xf "../$(basename "$zip")")
-for text in README.txt Path.txt; do
-  every_line_ends_in_crlf "$unpacked/$top/$text" ||
-    { echo "FAIL: $top/$text has a line that does not end in CR LF" >&2; exit 1; }
-done
-cmp README.md "$unpacked/$top/README.md" ||
-  { echo "FAIL: $top/README.md is not the project's README.md" >&2; exit 1; }
-echo "zip: flat folder $top/, README.txt and Path.txt in CR LF, README.md whole"
-
-ctest_suite win32 "$built" tests/win32/e2e/with-desktop.sh ctest --preset win32 -j "$(ctest_jobs)"
+status=0
+ctest_suite win32 "$built" tests/win32/e2e/with-desktop.sh ctest --preset win32 -j "$(ctest_jobs)" ||
+  status=$?
+# The programs' sizes, as the ZIP's test measured them against their budgets.
+grep -h '^figure: ' build-win32/Testing/Temporary/LastTest.log 2>/dev/null || true
+exit "$status"
