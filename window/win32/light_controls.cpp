@@ -1,6 +1,5 @@
 #include "window/win32/light_controls.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/win32_text.h"
@@ -58,10 +57,6 @@ void LightControls::Rename(std::size_t row, LightColour colour) {
   const HWND light = controls_[row];
   ::SetWindowTextW(light, LightText(LightRows()[row], colour).c_str());
   ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, light, OBJID_CLIENT, CHILDID_SELF);
-}
-
-bool LightControls::Holds(HWND control) const {
-  return std::find(controls_.begin(), controls_.end(), control) != controls_.end();
 }
 
 LRESULT CALLBACK LightControls::Procedure(HWND light, UINT message, WPARAM wParam, LPARAM lParam) {

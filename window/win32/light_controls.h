@@ -34,7 +34,6 @@ class LightControls {
   void Place(int dpi);
   // Names the light of `row` for `colour`, and tells assistive technology of the new name.
   void Rename(std::size_t row, LightColour colour);
-  bool Holds(HWND control) const;
 
  private:
   // The controls' own window procedure, with their accessible objects.
