@@ -21,6 +21,9 @@ constexpr std::string_view kPathFileName = "Path.txt";
 constexpr std::array<std::string_view, 1> kPathFields{"status folder"};
 // Enough of a field to recognise it; a field may be megabytes long.
 constexpr std::size_t kLongestFieldShown = 100;
+// A status file's fields, as messages name them: the signals of the first four lights, in the
+// order of kLightLetters, then the profit. The fifth light, T, is combined from three of them
+// and has no field, so the two lists part at their last entry.
 constexpr std::array<std::string_view, 5> kRecordFields{"M signal", "A signal", "V5 signal",
                                                         "V3 signal", "profit"};
 
