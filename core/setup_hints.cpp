@@ -242,13 +242,14 @@ std::string MissingStatusFileHint(const Platform& platform, const EncodedText& s
   if (const std::optional<EncodedText> target = platform.LinkTarget(statusFile)) {
     return "it is a link to " + Shown(platform, *target) + ", which does not exist";
   }
-  if (const std::optional<EncodedText> line = PathLineJoinedAtComma(platform);
-      line && line->bytes.starts_with(folder + ",") && platform.IsFolder(*line)) {
-    return "Path.txt's first field ended at a comma: a path that holds one goes in double quotes";
-  }
   const std::string separator(1, platform.PathSeparator());
   const bool exists = platform.IsFolder(statusFolder);
   if (!exists) {
+    if (const std::optional<EncodedText> line = PathLineJoinedAtComma(platform);
+        line && line->bytes.starts_with(folder + ",") && platform.IsFolder(*line)) {
+      return "Path.txt's first field ended at a comma: a path that holds one goes in double "
+             "quotes";
+    }
     if (const std::optional<std::string_view> name = StatusFileNamed(folder)) {
       return "Path.txt names the status file itself: write the folder that holds it, " +
              Shown(platform,
