@@ -1,5 +1,7 @@
 #include "core/field_reader.h"
 
+#include <utility>
+
 namespace kestrova {
 namespace {
 
@@ -22,12 +24,14 @@ bool IsInField(int c) {
 }  // namespace
 
 std::optional<std::string> FieldReader::NextField() {
+  endedAtUnquotedComma_ = false;
   if (passedLimit_ || text_.Peek() == kEnd) return std::nullopt;
   while (text_.Peek() == ' ') text_.Next();
 
   std::string value;
   bool quoteOpen = false;
-  if (text_.Peek() == '"') {
+  const bool quoted = text_.Peek() == '"';
+  if (quoted) {
     text_.Next();
     int c = text_.Next();
     for (; IsText(c) && c != '"'; c = text_.Next()) value += static_cast<char>(c);
@@ -43,8 +47,17 @@ std::optional<std::string> FieldReader::NextField() {
     if (quoteOpen || !IsDelimiter(text_.CharacterPastLimit())) return std::nullopt;
     return value;
   }
+  endedAtUnquotedComma_ = !quoted && text_.Peek() == ',';
   SkipDelimiter();
   return value;
+}
+
+std::optional<std::string> FieldReader::RestOfLineAfterComma() {
+  if (!std::exchange(endedAtUnquotedComma_, false)) return std::nullopt;
+  std::string rest;
+  while (IsText(text_.Peek()) && !IsLineEnd(text_.Peek())) rest += static_cast<char>(text_.Next());
+  if (text_.Peek() == TextSource::kPastLimit) return std::nullopt;
+  return rest;
 }
 
 void FieldReader::SkipDelimiter() {

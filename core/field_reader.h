@@ -26,12 +26,16 @@ class FieldReader {
   // not end within the limit (then PassedLimit(), which is also true once a field ended at it).
   std::optional<std::string> NextField();
   bool PassedLimit() const { return passedLimit_; }
+  // When the field last read was not in quotes and ended at a comma: the rest of its line, as
+  // it stands; nothing otherwise, or when the line does not end within the limit.
+  std::optional<std::string> RestOfLineAfterComma();
 
  private:
   void SkipDelimiter();
 
   TextSource text_;
   bool passedLimit_ = false;
+  bool endedAtUnquotedComma_ = false;
 };
 
 }  // namespace kestrova

@@ -140,6 +140,8 @@ void MonitorCycle::ShowRecord(PairCode code, const StatusRecord& record) {
   for (int index = 0; index < kCombinedLightIndex; ++index) {
     if (const std::optional<LightColour> colour = SignalColour(ownLights[index])) {
       view_.SetLightColour(code, index, *colour);
+    } else {
+      view_.KeepLightColour(code, index, ownLights[index]);
     }
   }
   view_.SetLightColour(code, kCombinedLightIndex, CombinedLight(record.a, record.v5, record.v3));

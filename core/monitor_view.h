@@ -8,6 +8,7 @@
 
 #include "core/light_colour.h"
 #include "core/pair_code.h"
+#include "core/status_record.h"
 #include "core/write_time.h"
 
 namespace kestrova {
@@ -32,6 +33,9 @@ class MonitorView {
 
   // Sets the fill of light `index` (0 to kLightsPerPair - 1) of `pair`.
   virtual void SetLightColour(PairCode pair, int index, LightColour colour) = 0;
+  // A signal without a colour came for light `index` of `pair`, which keeps the colour it has.
+  // Changes nothing that the window shows.
+  virtual void KeepLightColour(PairCode /*pair*/, int /*index*/, Signal /*signal*/) {}
   // Replaces the text of the profit line.
   virtual void SetProfitText(const std::string& text) = 0;
   // Repaints the profit line at once, not at the next idle moment.

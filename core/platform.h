@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/write_time.h"
 
@@ -64,6 +65,13 @@ class Platform {
   // What the symbolic link at the path names, as the link holds it; none where there is no link.
   // Asked only to explain a read that failed.
   virtual std::optional<EncodedText> LinkTarget(const EncodedText&) const { return std::nullopt; }
+  // The names of the entries in the folder, where names tell case apart; none where they do not
+  // (a name in another case then finds the file itself) or where the folder cannot be read.
+  // Asked only to explain a read that failed.
+  virtual std::vector<std::string> NamesInFolder(const EncodedText&) const { return {}; }
+  // The Wine prefix that a Windows path may be meant for: $WINEPREFIX, else ~/.wine, whether it
+  // exists or not; none where the system runs no Wine. Asked only to explain a read that failed.
+  virtual std::optional<EncodedText> WinePrefix() const { return std::nullopt; }
   virtual RegionalSeparators Separators() const = 0;
   // Text read from a file, such as a field, as UTF-8 for a message.
   virtual std::string TextForMessage(const EncodedText& text) const = 0;

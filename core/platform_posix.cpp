@@ -1,5 +1,6 @@
 // The monitor core's platform on Linux and other POSIX systems.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/platform.h"
 #include "core/status_file_error.h"
@@ -168,6 +170,28 @@ class PosixPlatform final : public Platform {
     if (length < 0) return std::nullopt;
     target.resize(static_cast<std::size_t>(length));
     return EncodedText{target, TextEncoding::Narrow};
+  }
+
+  std::vector<std::string> NamesInFolder(const EncodedText& folder) const override {
+    std::vector<std::string> names;
+    if (folder.bytes.find('\0') != std::string::npos) return names;
+    DIR* entries = ::opendir(folder.bytes.empty() ? "." : folder.bytes.c_str());
+    if (entries == nullptr) return names;
+    while (const dirent* entry = ::readdir(entries)) names.emplace_back(entry->d_name);
+    ::closedir(entries);
+    return names;
+  }
+
+  // $WINEPREFIX, else ~/.wine, as Wine itself chooses; Wine refuses a relative $WINEPREFIX.
+  std::optional<EncodedText> WinePrefix() const override {
+    const char* prefix = std::getenv("WINEPREFIX");
+    if (prefix != nullptr && *prefix != '\0') {
+      if (prefix[0] != '/') return std::nullopt;
+      return EncodedText{prefix, TextEncoding::Narrow};
+    }
+    const std::optional<std::string> home = AbsolutePathVariable("HOME");
+    if (!home) return std::nullopt;
+    return EncodedText{*home + "/.wine", TextEncoding::Narrow};
   }
 
   RegionalSeparators Separators() const override { return separators_; }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/platform.h"
 
@@ -30,6 +31,10 @@ class PlatformWithFolder final : public Platform {
   std::optional<EncodedText> LinkTarget(const EncodedText& path) const override {
     return system_.LinkTarget(path);
   }
+  std::vector<std::string> NamesInFolder(const EncodedText& folder) const override {
+    return system_.NamesInFolder(folder);
+  }
+  std::optional<EncodedText> WinePrefix() const override { return system_.WinePrefix(); }
   RegionalSeparators Separators() const override { return system_.Separators(); }
   std::string TextForMessage(const EncodedText& text) const override {
     return system_.TextForMessage(text);

@@ -1,6 +1,7 @@
 #include "core/setup_hints.h"
 
 #include <cctype>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -20,9 +21,20 @@ constexpr std::pair<char, std::string_view> kOtherSeparatorNames[] = {{';', "sem
 constexpr std::string_view kPathFileName = "Path.txt";  // as ReadPathFile reads it
 // What Notepad saves for "Path.txt" where the system hides known extensions.
 constexpr std::string_view kDoubledPathFileName = "Path.txt.txt";
+// What the platform's indicators give for a bar with no value.
+constexpr double kEmptyValue = 2147483647;
+// The parts of a data folder's files folder, ".../Terminal/<id>/MQL4/Files/", from the last;
+// "" for the data folder's own name. Its platform's Common files folder is beside the data
+// folder, ".../Terminal/Common/Files/".
+constexpr std::string_view kFilesFolderParts[] = {"Files", "MQL4", "", "Terminal"};
+constexpr std::size_t kDataFolderPart = 2;
+
+bool IsSeparator(const Platform& platform, char c) {
+  return c == '/' || c == platform.PathSeparator();
+}
 
 bool EndsWithSeparator(const Platform& platform, const std::string& folder) {
-  return folder.back() == '/' || folder.back() == platform.PathSeparator();
+  return IsSeparator(platform, folder.back());
 }
 
 // A path as it stands in a message.
@@ -84,12 +96,89 @@ bool IsWindowsPath(const std::string& folder) {
          folder[1] == ':' && (folder[2] == '\\' || folder[2] == '/');
 }
 
-// The folder of a Windows path in a Wine prefix, the prefix itself left to the reader.
-std::string InWinePrefix(const std::string& windowsPath) {
-  std::string path = "<prefix>/drive_";
-  path += static_cast<char>(std::tolower(static_cast<unsigned char>(windowsPath[0])));
-  for (char c : windowsPath.substr(2)) path += c == '\\' ? '/' : c;
-  return path;
+// What to write on Linux for a Windows path that Wine shows: Wine's Z: is "/", its C: the
+// prefix's drive_c, and any other drive the link of its name in the prefix's dosdevices. The
+// prefix is named where it exists, and left to the reader where it does not.
+std::string WineHint(const Platform& platform, const EncodedText& windowsFolder) {
+  const std::string& folder = windowsFolder.bytes;
+  const char drive = static_cast<char>(std::tolower(static_cast<unsigned char>(folder[0])));
+  std::string linuxPath;
+  for (char c : folder.substr(2)) linuxPath += c == '\\' ? '/' : c;
+  if (drive == 'z') {
+    return "this is a Windows path: Wine's Z: is /, so on Linux write " +
+           Shown(platform, {linuxPath, windowsFolder.encoding});
+  }
+  std::string prefix = "<prefix>";
+  if (const std::optional<EncodedText> wine = platform.WinePrefix();
+      wine && platform.IsFolder(*wine)) {
+    prefix = wine->bytes;
+    while (prefix.size() > 1 && prefix.back() == '/') prefix.pop_back();
+  }
+  const std::string driveFolder =
+      drive == 'c' ? "/drive_c" : "/dosdevices/" + std::string(1, drive) + ":";
+  return "this is a Windows path: on Linux write the Wine prefix's folder, " +
+         Shown(platform, {prefix + driveFolder + linuxPath, windowsFolder.encoding});
+}
+
+// The entry of the folder whose name is `name` in another case.
+std::optional<std::string> InOtherCase(const Platform& platform, const EncodedText& folder,
+                                       std::string_view name) {
+  for (std::string& entry : platform.NamesInFolder(folder)) {
+    if (entry != name && EqualIgnoringCase(entry, name)) return std::move(entry);
+  }
+  return std::nullopt;
+}
+
+// Where a part of an absolute folder is not there, but is in another case: the deepest part
+// that is there, and the name it holds.
+std::string FolderCaseHint(const Platform& platform, const EncodedText& statusFolder) {
+  const std::string& folder = statusFolder.bytes;
+  if (folder.front() != '/') return "";
+  for (std::size_t start = 1, end; (end = folder.find('/', start)) != std::string::npos;
+       start = end + 1) {
+    if (end == start || platform.IsFolder({folder.substr(0, end + 1), statusFolder.encoding}))
+      continue;
+    const EncodedText there{folder.substr(0, start), statusFolder.encoding};
+    const std::string part = folder.substr(start, end - start);
+    const std::optional<std::string> spelled = InOtherCase(platform, there, part);
+    if (!spelled) return "";
+    return Shown(platform, there) + " holds " + Shown(platform, {*spelled, there.encoding}) +
+           ", not " + Shown(platform, {part, there.encoding}) + ": names tell case apart";
+  }
+  return "";
+}
+
+// For a data folder's files folder, which ends with its separator: its platform's Common files
+// folder.
+std::optional<EncodedText> CommonFilesFolder(const Platform& platform,
+                                             const EncodedText& statusFolder) {
+  const std::string& folder = statusFolder.bytes;
+  std::size_t end = folder.size() - 1;
+  std::size_t dataFolderStart = 0;
+  for (std::size_t part = 0; part < std::size(kFilesFolderParts); ++part) {
+    std::size_t start = end;
+    while (start > 0 && !IsSeparator(platform, folder[start - 1])) --start;
+    if (start == 0 || start == end) return std::nullopt;
+    const std::string_view name = std::string_view(folder).substr(start, end - start);
+    if (!kFilesFolderParts[part].empty() && !EqualIgnoringCase(name, kFilesFolderParts[part]))
+      return std::nullopt;
+    if (part == kDataFolderPart) dataFolderStart = start;
+    end = start - 1;
+  }
+  const std::string separator(1, platform.PathSeparator());
+  return EncodedText{folder.substr(0, dataFolderStart) + "Common" + separator + "Files" + separator,
+                     statusFolder.encoding};
+}
+
+// For a FOLDER that is the Path.txt file itself: the folder that holds it.
+std::optional<EncodedText> FolderOfPathFile(const Platform& platform, const EncodedText& folder) {
+  const std::string& path = folder.bytes;
+  std::size_t start = path.size();
+  while (start > 0 && !IsSeparator(platform, path[start - 1])) --start;
+  if (!EqualIgnoringCase(std::string_view(path).substr(start), kPathFileName) ||
+      !OpensForReading(platform, folder))
+    return std::nullopt;
+  return EncodedText{start == 0 ? "." : path.substr(0, start), folder.encoding};
 }
 
 // The status file's name, where the folder ends with one.
@@ -156,6 +245,11 @@ std::string MissingStatusFileHint(const Platform& platform, const EncodedText& s
   const std::string separator(1, platform.PathSeparator());
   const bool exists = platform.IsFolder(statusFolder);
   if (!exists) {
+    if (const std::optional<EncodedText> line = PathLineJoinedAtComma(platform);
+        line && line->bytes.starts_with(folder + ",") && platform.IsFolder(*line)) {
+      return "Path.txt's first field ended at a comma: a path that holds one goes in double "
+             "quotes";
+    }
     if (const std::optional<std::string_view> name = StatusFileNamed(folder)) {
       return "Path.txt names the status file itself: write the folder that holds it, " +
              Shown(platform,
@@ -165,22 +259,29 @@ std::string MissingStatusFileHint(const Platform& platform, const EncodedText& s
       return "\"" + ForMessage(*part, FileError::kLongestPathShown) +
              "\" is not expanded: write the full path in Path.txt";
     }
-    if (separator == "/" && IsWindowsPath(folder)) {
-      return "this is a Windows path: on Linux write the Wine prefix's folder, " +
-             Shown(platform, {InWinePrefix(folder), statusFolder.encoding});
-    }
+    if (separator == "/" && IsWindowsPath(folder)) return WineHint(platform, statusFolder);
+    if (std::string hint = FolderCaseHint(platform, statusFolder); !hint.empty()) return hint;
   }
   if (!EndsWithSeparator(platform, folder)) {
     if (!exists) return "";
     return "the folder in Path.txt must end with \"" + separator + "\"";
   }
   if (!exists) return "the folder " + Shown(platform, statusFolder) + " does not exist";
-  const EncodedText filesFolder = Joined(statusFolder, "MQL4" + separator + "Files");
   const std::string_view fileName = std::string_view(statusFile.bytes).substr(folder.size());
+  if (const std::optional<std::string> spelled = InOtherCase(platform, statusFolder, fileName)) {
+    return "there is " + Shown(platform, Joined(statusFolder, *spelled)) +
+           ": names tell case apart, and the monitor reads " + std::string(fileName);
+  }
+  const EncodedText filesFolder = Joined(statusFolder, "MQL4" + separator + "Files");
   if (platform.IsFolder(filesFolder) &&
       OpensForReading(platform, FileIn(platform, filesFolder, fileName))) {
     return "this is the platform's data folder: the status files are in its MQL4" + separator +
            "Files" + separator;
+  }
+  if (const std::optional<EncodedText> common = CommonFilesFolder(platform, statusFolder);
+      common && OpensForReading(platform, Joined(*common, fileName))) {
+    return "it is in the platform's Common folder, " + Shown(platform, *common) +
+           ", where an Expert Advisor writes with FILE_COMMON: write that folder in Path.txt";
   }
   return "";
 }
@@ -188,6 +289,10 @@ std::string MissingStatusFileHint(const Platform& platform, const EncodedText& s
 std::string MissingPathFileHint(const Platform& platform, std::span<const EncodedText> folders) {
   const std::vector<std::string> names = MisnamedPathFileNames(platform);
   for (const EncodedText& folder : folders) {
+    if (const std::optional<EncodedText> holder = FolderOfPathFile(platform, folder)) {
+      return "FOLDER is the folder that holds Path.txt, not the file itself: give " +
+             Shown(platform, *holder);
+    }
     for (const std::string& name : names) {
       const EncodedText path = FileIn(platform, folder, name);
       if (OpensForReading(platform, path)) {
@@ -217,6 +322,11 @@ std::string SeparatorHint(std::span<const std::string> fieldsRead) {
     }
   }
   return "";
+}
+
+std::string OutOfRangeHint(double signal) {
+  if (signal != kEmptyValue) return "";
+  return "it is the platform's EMPTY_VALUE: the writer should write 0 or the last value instead";
 }
 
 }  // namespace kestrova

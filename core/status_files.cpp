@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -103,8 +105,11 @@ std::string OutOfRange(const Platform& platform, const FieldsRead& read, std::si
 
 Signal ToSignal(const Platform& platform, const FieldsRead& read, std::size_t index,
                 const RegionalSeparators& separators) {
-  const std::optional<Signal> signal = RoundToSignal(ToNumber(platform, read, index, separators));
-  if (!signal) throw StatusFileError(read.path, OutOfRange(platform, read, index));
+  const double number = ToNumber(platform, read, index, separators);
+  const std::optional<Signal> signal = RoundToSignal(number);
+  if (!signal) {
+    throw StatusFileError(read.path, OutOfRange(platform, read, index), OutOfRangeHint(number));
+  }
   return *signal;
 }
 
@@ -131,6 +136,35 @@ EncodedText FileIn(const Platform& platform, const EncodedText& folder, std::str
 
 EncodedText PathFileIn(const Platform& platform, const EncodedText& folder) {
   return FileIn(platform, folder, kPathFileName);
+}
+
+std::optional<EncodedText> PathLineJoinedAtComma(const Platform& platform) {
+  try {
+    std::vector<EncodedText> places{PathFileIn(platform, platform.ExecutableFolder())};
+    if (const std::optional<EncodedText> configFolder = platform.UserConfigFolder()) {
+      places.push_back(PathFileIn(platform, *configFolder));
+    }
+    for (const EncodedText& place : places) {
+      std::unique_ptr<InputFile> file;
+      try {
+        file = platform.OpenForReading(place);
+      } catch (const FileNotFoundError&) {
+        continue;
+      }
+      FieldReader reader(*file);
+      const std::optional<std::string> first = reader.NextField();
+      const std::optional<std::string> rest = first ? reader.RestOfLineAfterComma() : std::nullopt;
+      if (!rest) return std::nullopt;
+      return EncodedText{*first + "," + *rest, reader.Encoding()};
+    }
+  } catch (const std::exception&) {
+    // Path.txt gone or unreadable since start-up: nothing to tell.
+  }
+  return std::nullopt;
+}
+
+std::string RecordFieldLabel(std::size_t index) {
+  return FieldLabel(index);
 }
 
 PathFileRead ReadPathFile(const Platform& platform) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,14 @@ EncodedText FileIn(const Platform& platform, const EncodedText& folder, std::str
 
 // Path.txt in the given folder.
 EncodedText PathFileIn(const Platform& platform, const EncodedText& folder);
+
+// The first line of the Path.txt that ReadPathFile reads, read again, when its first field ended
+// at a comma outside quotes: that field and the rest of the line, joined back by the comma.
+// Asked only to explain a read that failed; none where the file cannot be read again.
+std::optional<EncodedText> PathLineJoinedAtComma(const Platform& platform);
+
+// "field 1 (M signal)": a field of the status record, by its index, as messages name it.
+std::string RecordFieldLabel(std::size_t index);
 
 // What a read of a status file found, and the file's last-write time where the system gives it.
 struct ReadyTest {

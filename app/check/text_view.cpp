@@ -4,6 +4,7 @@
 
 #include "core/message_text.h"
 #include "core/status_file_error.h"
+#include "core/status_files.h"
 
 namespace kestrova {
 
@@ -13,6 +14,11 @@ TextView::TextView() {
 
 void TextView::SetLightColour(PairCode pair, int index, LightColour colour) {
   lights_.at(PairIndex(pair)).at(static_cast<std::size_t>(index)) = colour;
+  keptSignals_.at(PairIndex(pair)).at(static_cast<std::size_t>(index)).reset();
+}
+
+void TextView::KeepLightColour(PairCode pair, int index, Signal signal) {
+  keptSignals_.at(PairIndex(pair)).at(static_cast<std::size_t>(index)) = signal;
 }
 
 void TextView::SetProfitText(const std::string& text) {
@@ -43,6 +49,15 @@ void TextView::PrintDetails(std::ostream& out, WriteTime now, bool all) const {
     const bool old = now - *written > kOldStatusFile;
     if (!all && !old) continue;
     out << (old ? "note: " : "") << DescribeWriteTime(pair.statusFileName, *written, now) << '\n';
+  }
+  for (const PairRow& pair : kPairs) {
+    for (std::size_t index = 0; index < kLightsPerPair; ++index) {
+      const std::optional<Signal>& kept = keptSignals_[PairIndex(pair.code)][index];
+      if (!kept) continue;
+      out << "note: " << pair.statusFileName << ' ' << RecordFieldLabel(index) << " is " << *kept
+          << ", which has no colour: the " << pair.name << ' ' << kLightLetters[index]
+          << " light keeps its colour\n";
+    }
   }
 }
 

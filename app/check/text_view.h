@@ -20,6 +20,7 @@ class TextView final : public MonitorView {
   TextView();
 
   void SetLightColour(PairCode pair, int index, LightColour colour) override;
+  void KeepLightColour(PairCode pair, int index, Signal signal) override;
   void SetProfitText(const std::string& text) override;
   void RepaintProfit() override {}
   void ProcessPendingEvents() override {}
@@ -42,12 +43,16 @@ class TextView final : public MonitorView {
   void PrintDisplay(std::ostream& out) const;
   // What the cycle told besides the display, a line each, as of `now`. With `all`, "Path.txt: "
   // and the Path.txt read, then the write time of each status file read (DescribeWriteTime);
-  // without it, only the write times older than kOldStatusFile. Those begin with "note: ".
+  // without it, only the write times older than kOldStatusFile. Those begin with "note: ", as
+  // does each signal that left its light as it was: "note: StatusEURUSD.csv field 1 (M signal)
+  // is 2, which has no colour: the EUR/USD M light keeps its colour".
   void PrintDetails(std::ostream& out, WriteTime now, bool all) const;
 
  private:
   // By the pair's index in kPairs, then by the light's index.
   std::array<std::array<LightColour, kLightsPerPair>, kPairs.size()> lights_{};
+  // Likewise: the signal of the latest record that left the light as it was, if any.
+  std::array<std::array<std::optional<Signal>, kLightsPerPair>, kPairs.size()> keptSignals_{};
   std::string profitText_;
   bool refreshed_ = false;
   std::optional<std::chrono::milliseconds> retryPause_;

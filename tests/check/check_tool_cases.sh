@@ -94,10 +94,26 @@ $(each_pair ' lights: M green, A light-yellow, V5 red, V3 green, T red' \
   ' lights: M red, A green, V5 green, V3 green, T green')
 Profit: (\$35)"
 
+# kept_colour FIELD LETTER VALUE: the note for a signal of the first pair that leaves its light
+# as it was.
+kept_colour() {
+  printf 'note: %s field %s (%s signal) is %s, which has no colour: the %s %s light keeps its colour' \
+    "${status_files[0]}" "$1" "$2" "$3" "${pair_names[0]}" "$2"
+}
+
 case_ signals_of_two '2,2,2,2,-10\n' '1,1,1,1,5\n' 0 "$all_ready
 $(each_pair ' lights: M light-yellow, A light-yellow, V5 light-yellow, V3 light-yellow, T green' \
   ' lights: M green, A green, V5 green, V3 green, T green')
-Profit: (\$10)"
+Profit: (\$10)" "$(kept_colour 1 M 2)
+$(kept_colour 2 A 2)
+$(kept_colour 3 V5 2)
+$(kept_colour 4 V3 2)"
+# Only the signals without a colour are told, and the exit status stays that of a refresh.
+case_ signals_without_colour '1,-2,0,7,5\n' '1,1,1,1,5\n' 0 "$all_ready
+$(each_pair ' lights: M green, A light-yellow, V5 light-yellow, V3 light-yellow, T red' \
+  ' lights: M green, A green, V5 green, V3 green, T green')
+Profit: \$5" "$(kept_colour 2 A -2)
+$(kept_colour 4 V3 7)"
 
 case_ one_value_per_line '1\n1\n1\n1\n1234567\n' '"0","0","0","0","999.5",x\n' 0 "$all_ready
 $(each_pair ' lights: M green, A green, V5 green, V3 green, T green' \

@@ -27,17 +27,20 @@ fi
 source "$(dirname "$0")/../harness/checks.sh"
 
 # A status folder with both files good, one with a record separated by semicolons, one by tabs,
-# one with no files at all, and a platform's data folder, whose MQL4 files folder holds them.
-mkdir -p "$work/empty" "$work/terminal/MQL4/Files"
+# one with no files at all, a platform's data folder, whose MQL4 files folder holds them, one
+# whose name holds a comma, and a platform whose Common files folder holds them, beside a data
+# folder's empty files folder.
+mkdir -p "$work/empty" "$work/terminal/MQL4/Files" "$work/platform/Terminal/0A1B/MQL4/Files"
 : "${KESTROVA_PAIR_TABLE:?KESTROVA_PAIR_TABLE must name the built pair_table program}"
 mapfile -t status_files < <("${runner[@]}" "$KESTROVA_PAIR_TABLE" | tr -d '\r' | cut -d' ' -f2)
 ((${#status_files[@]} > 0)) || { echo "FAIL: pair_table printed no pair"; exit 1; }
-for dir in files semicolons tabs; do
+for dir in files semicolons tabs empty_value Broker,Ltd platform/Terminal/Common/Files; do
   mkdir -p "$work/$dir"
   for file in "${status_files[@]}"; do printf '1,0,-1,1,250.75\r\n' >"$work/$dir/$file"; done
 done
 printf '1;0;-1;1;250.75\r\n' >"$work/semicolons/StatusEURUSD.csv"
 printf '1\t0\t-1\t1\t250.75\r\n' >"$work/tabs/StatusEURUSD.csv"
+printf '2147483647,0,-1,1,250.75\r\n' >"$work/empty_value/StatusEURUSD.csv"
 cp "$work"/files/Status* "$work/terminal/MQL4/Files/"
 root=$(system_path "$work")
 files=$root${sep}files
@@ -108,13 +111,44 @@ hint path_txt_txt "$files$sep" \
   Path.txt.txt
 folder_hint status_folder_as_folder "$files" \
   "$files${sep}Path.txt: file not found; FOLDER is the folder that holds Path.txt, and this one holds the status files"
+mkdir -p "$work/path_txt_as_folder"
+printf '%s\r\n' "$files$sep" >"$work/path_txt_as_folder/Path.txt"
+folder_hint path_txt_as_folder "$root${sep}path_txt_as_folder${sep}Path.txt" \
+  "$root${sep}path_txt_as_folder${sep}Path.txt${sep}Path.txt: file not found; FOLDER is the folder that holds Path.txt, not the file itself: give $root${sep}path_txt_as_folder$sep"
+hint comma_in_folder "$root${sep}Broker,Ltd$sep" \
+  "$root${sep}Broker$missing; Path.txt's first field ended at a comma: a path that holds one goes in double quotes"
+# A comma whose line does not name a folder is only the end of the first field.
+hint comma_before_other_text "$root${sep}Broker,Ltd, comment" "$root${sep}Broker$missing"
+data_files=$root${sep}platform${sep}Terminal${sep}0A1B${sep}MQL4${sep}Files$sep
+hint common_folder "$data_files" \
+  "$data_files$missing; it is in the platform's Common folder, $root${sep}platform${sep}Terminal${sep}Common${sep}Files$sep, where an Expert Advisor writes with FILE_COMMON: write that folder in Path.txt"
+hint empty_value "$root${sep}empty_value$sep" \
+  "$root${sep}empty_value${sep}StatusEURUSD.csv: field 1 (M signal) is out of range: 2147483647; it is the platform's EMPTY_VALUE: the writer should write 0 or the last value instead"
 # Windows refuses a name with a tab in it rather than finding no such file.
 if [ "$sep" = / ]; then
   hint ends_in_a_tab "$files$sep"$'\t' \
     "$files$sep\\x09$missing; the folder in Path.txt ends in a tab"
   # Only Linux has the Wine prefix's folders, names that tell case apart, and links in common use.
-  hint windows_path "C:\\users\\trader\\MQL4\\Files\\" \
-    "C:\\users\\trader\\MQL4\\Files\\$missing; this is a Windows path: on Linux write the Wine prefix's folder, <prefix>/drive_c/users/trader/MQL4/Files/"
+  # Wine's C: is the prefix's drive_c: the prefix is named where it exists ($WINEPREFIX, else
+  # ~/.wine, as an empty WINEPREFIX leaves it); its Z: is the Linux root.
+  windows_files="C:\\users\\trader\\MQL4\\Files\\"
+  WINEPREFIX=$work/no_prefix hint windows_path "$windows_files" \
+    "$windows_files$missing; this is a Windows path: on Linux write the Wine prefix's folder, <prefix>/drive_c/users/trader/MQL4/Files/"
+  mkdir -p "$work/prefix" "$work/home/.wine"
+  WINEPREFIX=$work/prefix hint windows_path_in_prefix "$windows_files" \
+    "$windows_files$missing; this is a Windows path: on Linux write the Wine prefix's folder, $work/prefix/drive_c/users/trader/MQL4/Files/"
+  WINEPREFIX='' HOME=$work/home hint windows_path_in_home_prefix "$windows_files" \
+    "$windows_files$missing; this is a Windows path: on Linux write the Wine prefix's folder, $work/home/.wine/drive_c/users/trader/MQL4/Files/"
+  z_files="Z:${work//\//\\}\\files\\"
+  hint z_drive_path "$z_files" \
+    "$z_files$missing; this is a Windows path: Wine's Z: is /, so on Linux write $work/files/"
+  # Names that tell case apart: a status file, and a part of the folder, in another case.
+  mkdir -p "$work/lower_case" "$work/cased/users/trader"
+  printf '1,0,-1,1,250.75\r\n' >"$work/lower_case/statuseurusd.csv"
+  hint status_file_in_lower_case "$root/lower_case/" \
+    "$root/lower_case/$missing; there is $root/lower_case/statuseurusd.csv: names tell case apart, and the monitor reads StatusEURUSD.csv"
+  hint folder_part_in_other_case "$root/cased/Users/trader/" \
+    "$root/cased/Users/trader/$missing; $root/cased/ holds users, not Users: names tell case apart"
   hint path_txt_in_lower_case "$files$sep" \
     "$root/path_txt_in_lower_case/Path.txt: file not found; there is $root/path_txt_in_lower_case/path.txt: rename it to Path.txt" \
     path.txt

@@ -36,6 +36,26 @@ TEST(TextView, PrintsEachLightByItsLetter) {
   EXPECT_EQ(shown.str(), expected + "Profit: ($35)\n");
 }
 
+// A signal that kept its light's colour is a note, with the details or without them, until a
+// later record sets that light; the notes go in the pairs' order, then the lights'.
+TEST(TextView, NotesEachSignalThatKeptItsLightsColour) {
+  TextView view;
+  view.KeepLightColour(PairCode::GBP, 3, -7);
+  view.KeepLightColour(PairCode::EUR, 1, 2);
+  view.KeepLightColour(PairCode::EUR, 0, 5);
+  view.SetLightColour(PairCode::EUR, 0, kGreen);
+  const std::string notes =
+      "note: StatusEURUSD.csv field 2 (A signal) is 2, which has no colour: the EUR/USD A light "
+      "keeps its colour\n"
+      "note: StatusGBPUSD.csv field 4 (V3 signal) is -7, which has no colour: the GBP/USD V3 "
+      "light keeps its colour\n";
+  for (const bool all : {false, true}) {
+    std::ostringstream told;
+    view.PrintDetails(told, WriteTime{}, all);
+    EXPECT_EQ(told.str(), notes) << all;
+  }
+}
+
 // The details tell only what the cycle told: the Path.txt read, and one line for each status
 // file whose write time it told, the latest, in the pairs' order.
 TEST(TextView, DetailsNameThePathFileAndEachStatusFilesWriteTime) {

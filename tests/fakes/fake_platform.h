@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/platform.h"
 #include "core/status_file_error.h"
@@ -32,6 +33,7 @@ class FakePlatform final : public Platform {
   std::set<std::string> folders;  // without a final '/'
   std::optional<std::string> currentFolder;
   std::map<std::string, std::string> links;  // a path, and what the link there names
+  std::optional<std::string> winePrefix;
   mutable int openFiles = 0;
   mutable int opens = 0;
   mutable std::size_t bytesRead = 0;
@@ -89,6 +91,23 @@ class FakePlatform final : public Platform {
     const auto found = links.find(path.bytes);
     if (found == links.end()) return std::nullopt;
     return EncodedText{found->second, TextEncoding::Narrow};
+  }
+  // The names of the files and folders directly in the folder.
+  std::vector<std::string> NamesInFolder(const EncodedText& folder) const override {
+    ++folderLookups;
+    const std::string prefix = folder.bytes.ends_with('/') ? folder.bytes : folder.bytes + "/";
+    std::set<std::string> names;
+    const auto add = [&](const std::string& path) {
+      if (!path.starts_with(prefix) || path.size() == prefix.size()) return;
+      names.insert(path.substr(prefix.size(), path.find('/', prefix.size()) - prefix.size()));
+    };
+    for (const auto& file : files) add(file.first);
+    for (const std::string& path : folders) add(path);
+    return {names.begin(), names.end()};
+  }
+  std::optional<EncodedText> WinePrefix() const override {
+    if (!winePrefix) return std::nullopt;
+    return EncodedText{*winePrefix, TextEncoding::Narrow};
   }
 
  private:

@@ -74,7 +74,8 @@ says_where_path_txt_goes() {
 }
 
 # Every tag lintian knows, down to the pedantic ones, printed for the log.
-lintian --fail-on error,warning -I -E --pedantic --tag-display-limit 0 "$deb" 2>&1 |
+# lintian leaves its mldbm-elf-* file in TMPDIR.
+TMPDIR=$work lintian --fail-on error,warning -I -E --pedantic --tag-display-limit 0 "$deb" 2>&1 |
   grep -v 'running with root privileges' >"$work/lintian.log"
 lintian_status=${PIPESTATUS[0]}
 echo "lintian:" && sed 's/^/  /' "$work/lintian.log"

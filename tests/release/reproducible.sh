@@ -3,7 +3,8 @@
 # names, in two time zones, a few seconds apart, the second clone with an uncommitted change and
 # its build on another file system (a tmpfs, /dev/shm, which lists files in another order and
 # gives folders other sizes): every file of the two releases is the same, SHA256SUMS checks, every entry of the
-# archives carries the commit's time, and each package carries the commit's README.md whole.
+# archives carries the commit's time, so do the manual pages (its day), and each package carries
+# the commit's README.md whole.
 # Prints what it cost.
 #   reproducible.sh SOURCE_DIR
 set -uo pipefail
@@ -59,6 +60,18 @@ dated_at_the_commit() {
   [ -n "$listing" ] && ! grep -vF " $when " <<<"$listing"
 }
 
+# The manual pages' date in the title line: the commit's day, in UTC.
+man_pages_dated_at_the_commit() {
+  local day page title status=0
+  day=$(TZ=UTC date -d "@$(git -C "$first" log -1 --format=%ct)" '+%Y-%m-%d')
+  for page in kestrova kestrova-check; do
+    title=$(tar -xzOf "$first.out"/kestrova-*-linux-*.tar.gz --wildcards "*/man1/$page.1.gz" |
+      zcat | head -n 1)
+    [[ $title == ".TH "*" \"$day\" "* ]] || { echo "  $page.1: $title (want $day)"; status=1; }
+  done
+  return "$status"
+}
+
 # The README.md in each of the three packages, compared with the commit's.
 carries_the_whole_readme() {
   local out=$first.out status=0 name
@@ -77,6 +90,7 @@ carries_the_whole_readme() {
 check "two releases hold the same bytes" same_files
 check "SHA256SUMS covers the ZIP, the .deb and the TGZ" three_packages_summed
 check "every archive entry dated at the commit" dated_at_the_commit
+check "the manual pages dated at the commit" man_pages_dated_at_the_commit
 check "each package carries the whole README.md" carries_the_whole_readme
 
 checks_summary "release"

@@ -88,4 +88,13 @@ told=$(cat "$session_dir/kestrova.log")
 [[ "$told" == "kestrova: $account/Path.txt: file not found"* ]] ||
   fail "kestrova FOLDER without Path.txt: standard error holds: $told"
 pass "kestrova FOLDER without Path.txt: $told"
+
+# A FOLDER that is Path.txt itself: the failure says what FOLDER is.
+printf '%s\r\n' "$status_dir/" >"$account/Path.txt"
+start_program "$account/Path.txt"
+expect_startup_message
+told=$(head -n 1 "$session_dir/kestrova.log")
+[ "$told" = "kestrova: $account/Path.txt/Path.txt: file not found; FOLDER is the folder that holds Path.txt, not the file itself: give $account/" ] ||
+  fail "kestrova FOLDER as Path.txt: standard error holds: $told"
+pass "kestrova FOLDER as Path.txt: $told"
 echo "command_line: passed"

@@ -72,4 +72,12 @@ answer_of "$(winepath -w "$account")"
 [[ "$box_text" == "$(winepath -w "$account")\\Path.txt: file not found"* ]] ||
   fail "kestrova.exe FOLDER without Path.txt: the box says: $box_text"
 pass "kestrova.exe FOLDER without Path.txt: $(head -n 1 <<<"$box_text")"
+
+# A FOLDER that is Path.txt itself: the failure says what FOLDER is.
+printf '%s\\\r\n' "$(winepath -w "$status_dir")" >"$account/Path.txt"
+answer_of "$(winepath -w "$account")\\Path.txt"
+[ "$kestrova_status" = 1 ] || fail "kestrova.exe FOLDER as Path.txt: exit status $kestrova_status"
+want="$(winepath -w "$account")\\Path.txt\\Path.txt: file not found; FOLDER is the folder that holds Path.txt, not the file itself: give $(winepath -w "$account")\\"
+[[ "$box_text" == "$want"* ]] || fail "kestrova.exe FOLDER as Path.txt: the box says: $box_text"
+pass "kestrova.exe FOLDER as Path.txt: $(head -n 1 <<<"$box_text")"
 echo "command_line: passed"

@@ -22,6 +22,10 @@ if [ -n "${KESTROVA_EXE:-}" ]; then cp "$KESTROVA_EXE" "$app_dir/kestrova.exe"; 
 # Wine reads UTF-8 file names wrongly without a UTF-8 locale, which a fresh machine lacks.
 export LC_ALL=C.UTF-8
 export WINEPREFIX="$e2e_work/wineprefix"
+# Wine's server puts its socket folder, wine-XXXXXX, in TMPDIR and leaves it there: here it goes
+# with the rest.
+export TMPDIR="$e2e_work/tmp"
+mkdir -p "$TMPDIR"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEDEBUG=-all
 
