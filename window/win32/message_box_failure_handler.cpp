@@ -1,10 +1,101 @@
 #include "window/win32/message_box_failure_handler.h"
 
+#include <cwchar>
+
 #include "core/win32_text.h"
 #include "window/failure_text.h"
 #include "window/win32/monitor_window.h"
 
 namespace kestrova::win32 {
+
+namespace {
+
+// The failure box shows above the other windows without taking the foreground, so that keys
+// typed into another program go on arriving there, and it flashes its taskbar entry. Once the
+// trader clicks it, it is activated as any box is, and Return or Escape dismisses it.
+class QuietBox {
+ public:
+  explicit QuietBox(HWND owner) : owner_(owner) {
+    shown_ = this;
+    const DWORD thread = ::GetCurrentThreadId();
+    cbt_ = ::SetWindowsHookExW(WH_CBT, &QuietBox::Cbt, nullptr, thread);
+    mouse_ = ::SetWindowsHookExW(WH_MOUSE, &QuietBox::Mouse, nullptr, thread);
+    flashTimer_ = ::SetTimer(nullptr, 0, 0, &QuietBox::Flash);
+  }
+  ~QuietBox() {
+    if (flashTimer_ != 0) ::KillTimer(nullptr, flashTimer_);
+    if (mouse_ != nullptr) ::UnhookWindowsHookEx(mouse_);
+    if (cbt_ != nullptr) ::UnhookWindowsHookEx(cbt_);
+    shown_ = nullptr;
+  }
+  QuietBox(const QuietBox&) = delete;
+  QuietBox& operator=(const QuietBox&) = delete;
+
+ private:
+  // The box is the first top-level dialog window created with the box's owner.
+  static LRESULT CALLBACK Cbt(int code, WPARAM wParam, LPARAM lParam) {
+    QuietBox& self = *shown_;
+    const auto window = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_CREATEWND && self.box_ == nullptr) {
+      const CREATESTRUCTW& created = *reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+      wchar_t name[8]{};
+      if (created.hwndParent == self.owner_ && (created.style & WS_CHILD) == 0 &&
+          ::GetClassNameW(window, name, 8) != 0 && std::wcscmp(name, L"#32770") == 0) {
+        self.box_ = window;
+      }
+    } else if (code == HCBT_ACTIVATE && window == self.box_ && window != nullptr &&
+               !self.clicked_) {
+      return 1;  // not activated
+    }
+    return ::CallNextHookEx(self.cbt_, code, wParam, lParam);
+  }
+
+  static LRESULT CALLBACK Mouse(int code, WPARAM wParam, LPARAM lParam) {
+    QuietBox& self = *shown_;
+    if (code == HC_ACTION && self.box_ != nullptr) {
+      const auto* mouse = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
+      switch (wParam) {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCRBUTTONDOWN:
+        case WM_NCMBUTTONDOWN:
+          if (::GetAncestor(mouse->hwnd, GA_ROOT) == self.box_) self.clicked_ = true;
+          break;
+        default:
+          break;
+      }
+    }
+    return ::CallNextHookEx(self.mouse_, code, wParam, lParam);
+  }
+
+  // Runs in the box's own message loop, once the box is shown.
+  static void CALLBACK Flash(HWND, UINT, UINT_PTR timer, DWORD) {
+    QuietBox& self = *shown_;
+    if (self.box_ == nullptr || !::IsWindowVisible(self.box_)) return;
+    ::KillTimer(nullptr, timer);
+    self.flashTimer_ = 0;
+    // The box's own entry, or the owner's, which carries the program's entry then.
+    for (HWND window : {self.box_, self.owner_}) {
+      if (window == nullptr) continue;
+      FLASHWINFO flash{sizeof flash, window, FLASHW_ALL | FLASHW_TIMERNOFG, 0, 0};
+      ::FlashWindowEx(&flash);
+    }
+  }
+
+  static QuietBox* shown_;  // the one box the GUI thread shows
+  HWND owner_;
+  HWND box_ = nullptr;
+  bool clicked_ = false;
+  HHOOK cbt_ = nullptr;
+  HHOOK mouse_ = nullptr;
+  UINT_PTR flashTimer_ = 0;
+};
+
+QuietBox* QuietBox::shown_ = nullptr;
+
+}  // namespace
 
 void MessageBoxFailureHandler::EndProgram(const std::string& message) {
   // A failure of the window's own handling may follow the cycle's: one message is enough.
@@ -17,6 +108,7 @@ void MessageBoxFailureHandler::EndProgram(const std::string& message) {
 }
 
 void ShowFailureMessage(const std::string& message, HWND owner) {
+  const QuietBox quiet(owner);
   ::MessageBoxW(owner, WideFromUtf8(FailureText(message)).c_str(),
                 WideFromUtf8(kFailureCaption).c_str(), MB_OK | MB_ICONERROR | MB_TOPMOST);
 }
