@@ -117,3 +117,12 @@ start_x_display() {
 
   start_window_manager "$log_dir" "$pids_name" "$wm"
 }
+
+# press_return_in WINDOW: answers a box as the trader does, who clicks it first (a box that
+# shows without taking the keyboard gets it only so): clicks WINDOW near its top left corner,
+# away from its buttons, and presses Return. Another window in front takes the click first, as
+# it would from the trader.
+press_return_in() {
+  xdotool mousemove --sync --window "$1" 8 8 click 1 2>/dev/null || true
+  xdotool key --clearmodifiers Return
+}

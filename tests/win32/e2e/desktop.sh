@@ -146,8 +146,7 @@ expect_startup_message() {
   fi
   pass "the monitor window was never shown"
 
-  xdotool windowactivate --sync "$message"
-  xdotool key Return
+  press_return_in "$message"
   wait_kestrova
   [ "$kestrova_status" != 0 ] || fail "the program ended with status 0 after $when"
 }
