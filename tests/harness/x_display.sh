@@ -120,9 +120,17 @@ start_x_display() {
 
 # press_return_in WINDOW: answers a box as the trader does, who clicks it first (a box that
 # shows without taking the keyboard gets it only so): clicks WINDOW near its top left corner,
-# away from its buttons, and presses Return. Another window in front takes the click first, as
-# it would from the trader.
+# away from its buttons, presses Return, and waits up to 2 s for the box to go. The click takes
+# effect in the box's own time, which no other program sees, so a Return that came before it is
+# pressed again after another click, up to five times.
 press_return_in() {
-  xdotool mousemove --sync --window "$1" 8 8 click 1 2>/dev/null || true
-  xdotool key --clearmodifiers Return
+  local _try _wait
+  for _try in 1 2 3 4 5; do
+    xdotool mousemove --sync --window "$1" 8 8 click 1 2>/dev/null || return 0
+    xdotool key --clearmodifiers Return
+    for _wait in $(seq 20); do
+      xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+      sleep 0.1
+    done
+  done
 }

@@ -32,16 +32,19 @@ class QuietBox {
   QuietBox& operator=(const QuietBox&) = delete;
 
  private:
-  // The box is the first top-level dialog window created with the box's owner.
+  // The box is the first top-level dialog window created with the box's owner; it is refused
+  // the activation until it is clicked.
   static LRESULT CALLBACK Cbt(int code, WPARAM wParam, LPARAM lParam) {
     QuietBox& self = *shown_;
     const auto window = reinterpret_cast<HWND>(wParam);
     if (code == HCBT_CREATEWND && self.box_ == nullptr) {
-      const CREATESTRUCTW& created = *reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+      const CREATESTRUCTW& created = *reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs;
       wchar_t name[8]{};
       if (created.hwndParent == self.owner_ && (created.style & WS_CHILD) == 0 &&
           ::GetClassNameW(window, name, 8) != 0 && std::wcscmp(name, L"#32770") == 0) {
         self.box_ = window;
+        self.boxProcedure_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+            window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&QuietBox::BoxProcedure)));
       }
     } else if (code == HCBT_ACTIVATE && window == self.box_ && window != nullptr &&
                !self.clicked_) {
@@ -50,24 +53,40 @@ class QuietBox {
     return ::CallNextHookEx(self.cbt_, code, wParam, lParam);
   }
 
+  // A button pressed over the box: the trader's click, which activates it from then on.
   static LRESULT CALLBACK Mouse(int code, WPARAM wParam, LPARAM lParam) {
     QuietBox& self = *shown_;
-    if (code == HC_ACTION && self.box_ != nullptr) {
-      const auto* mouse = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
+    if (code >= 0 && self.box_ != nullptr) {
       switch (wParam) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
         case WM_NCLBUTTONDOWN:
         case WM_NCRBUTTONDOWN:
-        case WM_NCMBUTTONDOWN:
-          if (::GetAncestor(mouse->hwnd, GA_ROOT) == self.box_) self.clicked_ = true;
+        case WM_NCMBUTTONDOWN: {
+          const HWND pointed = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd;
+          if (::GetAncestor(pointed, GA_ROOT) == self.box_) self.clicked_ = true;
           break;
+        }
         default:
           break;
       }
     }
     return ::CallNextHookEx(self.mouse_, code, wParam, lParam);
+  }
+
+  static LRESULT CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    QuietBox& self = *shown_;
+    if (!self.clicked_) {
+      // Asked also when the X window manager under Wine offers the box the focus.
+      if (message == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
+      // Showing the box and placing it on top would each take the foreground first, even where
+      // the activation is then refused, and the keys typed meanwhile would reach no window.
+      if (message == WM_WINDOWPOSCHANGING) {
+        reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOACTIVATE;
+      }
+    }
+    return ::CallWindowProcW(self.boxProcedure_, box, message, wParam, lParam);
   }
 
   // Runs in the box's own message loop, once the box is shown.
@@ -87,6 +106,7 @@ class QuietBox {
   static QuietBox* shown_;  // the one box the GUI thread shows
   HWND owner_;
   HWND box_ = nullptr;
+  WNDPROC boxProcedure_ = nullptr;
   bool clicked_ = false;
   HHOOK cbt_ = nullptr;
   HHOOK mouse_ = nullptr;

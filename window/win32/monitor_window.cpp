@@ -24,7 +24,7 @@ constexpr wchar_t kWindowClassName[] = L"Kestrova.frmMain";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 // In the topmost band from the start: Wine makes a window that owns a topmost window (its
 // tooltip, while it shows) topmost only if it is topmost already.
-constexpr DWORD kWindowExtendedStyle = WS_EX_TOPMOST;
+constexpr DWORD kWindowExtendedStyle = WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_APPWINDOW;
 
 constexpr UINT_PTR kCheckStatusTimerId = 1;
 constexpr UINT_PTR kOnTopTimerId = 2;

@@ -52,5 +52,5 @@ pass "the whole message read back from the screen"
 press_return_in "$box"
 wait_for_exit 10
 [ "$exit_status" -eq 1 ] || fail "the program ended with status $exit_status, not 1"
-[ "$(typed)" = "$all_typed" ] || fail "the Return pressed in the box reached the typing target"
+[ "$(typed)" = "$all_typed" ] || fail "the edit box changed while the box was answered: $(typed)"
 pass "a click, then Return, dismissed the box; exit status 1"

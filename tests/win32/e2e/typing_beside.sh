@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The trader types into another program while kestrova.exe keeps itself on top: that program
 # (tests/win32/typing_target.cpp) takes the foreground, and every key typed through the X server
-# arrives in its edit box. Its window is never deactivated and stays the foreground window, for
-# Windows and for the window manager, while the monitor stays above it.
+# arrives in its edit box, also after a click on the monitor's window. Its window is never
+# deactivated and stays the foreground window, for Windows and for the window manager, while
+# the monitor stays above it.
 # shellcheck source=tests/win32/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 : "${TYPING_TARGET_EXE:?TYPING_TARGET_EXE must name the built typing_target.exe}"
@@ -24,14 +25,23 @@ timeout 10 xdotool windowactivate --sync "$target" ||
 # The value of KEY in the target's report ("text", "deactivated", "foreground").
 reported() { sed -n "s/^$1\t//p" "$report" 2>/dev/null || true; }
 
-line='EURUSD buy 0.10 @ 1.0842; GBPUSD sell'
-xdotool type --delay 40 "$line"
-deadline=$((SECONDS + 15))
-until [ "$(reported text)" = "$line" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "typed '$line', the edit box holds '$(reported text)'"
-  sleep 0.2
-done
+# type_and_wait TEXT: types TEXT; the edit box then holds everything typed so far.
+line=''
+type_and_wait() {
+  line+=$1
+  xdotool type --delay 40 "$1"
+  local deadline=$((SECONDS + 15))
+  until [ "$(reported text)" = "$line" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "typed '$line', the edit box holds '$(reported text)'"
+    sleep 0.2
+  done
+}
+type_and_wait 'EURUSD buy 0.10 @ 1.0842; '
 pass "every key arrived: '$line'"
+# A click on the window body, on its first group box and between two lights.
+xdotool mousemove --sync --window "$monitor" 12 40 click 1
+type_and_wait 'GBPUSD sell'
+pass "every key arrived after a click on the monitor: '$line'"
 
 active=$(xdotool getactivewindow 2>/dev/null || true)
 [ "$active" = "$target" ] ||
