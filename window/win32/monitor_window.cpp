@@ -23,7 +23,10 @@ namespace {
 constexpr wchar_t kWindowClassName[] = L"Kestrova.frmMain";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 // In the topmost band from the start: Wine makes a window that owns a topmost window (its
-// tooltip, while it shows) topmost only if it is topmost already.
+// tooltip, while it shows) topmost only if it is topmost already. Never activated, so that the
+// keyboard stays with the program the trader types into: Wine's X driver would otherwise hand
+// the window the foreground when the window manager offers it the focus on a click, whatever
+// WM_MOUSEACTIVATE answers. The taskbar entry stays (WS_EX_APPWINDOW).
 constexpr DWORD kWindowExtendedStyle = WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_APPWINDOW;
 
 constexpr UINT_PTR kCheckStatusTimerId = 1;
