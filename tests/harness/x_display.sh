@@ -134,3 +134,18 @@ press_return_in() {
     done
   done
 }
+
+# type_and_wait TEXT: types TEXT with real key presses, then waits up to 15 s until typed_text
+# (the sourcing script's: what its typing target's edit box holds) prints everything typed so
+# far, which typed_so_far keeps.
+typed_so_far=''
+type_and_wait() {
+  typed_so_far+=$1
+  xdotool type --delay 40 "$1"
+  local deadline=$((SECONDS + 15))
+  until [ "$(typed_text)" = "$typed_so_far" ]; do
+    [ "$SECONDS" -lt "$deadline" ] ||
+      fail "typed '$typed_so_far', the edit box holds '$(typed_text)'"
+    sleep 0.2
+  done
+}

@@ -17,18 +17,7 @@ target=$(find_window '^Typing target$' 20) || fail "the typing target showed no 
 timeout 10 xdotool windowactivate --sync "$target" ||
   fail "the window manager did not activate the typing target"
 
-typed() { cat "$report" 2>/dev/null || true; }
-# type_and_wait TEXT: types TEXT, and waits until the edit box holds everything typed so far.
-all_typed=''
-type_and_wait() {
-  all_typed+=$1
-  xdotool type --delay 40 "$1"
-  local deadline=$((SECONDS + 15))
-  until [ "$(typed)" = "$all_typed" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "typed '$all_typed', the edit box holds '$(typed)'"
-    sleep 0.2
-  done
-}
+typed_text() { cat "$report" 2>/dev/null || true; }
 
 type_and_wait 'EURUSD buy 0.10 '
 install_program none
@@ -37,9 +26,9 @@ xdotool type --delay 40 '@ 1.0842; ' &  # while the monitor starts and fails
 typing=$!
 box=$(wait_for_window "$kFailureCaption" 20) || fail "no failure message appeared"
 wait "$typing"
-all_typed+='@ 1.0842; '
+typed_so_far+='@ 1.0842; '
 type_and_wait 'GBPUSD sell'
-pass "every key arrived beside the failure box: '$all_typed'"
+pass "every key arrived beside the failure box: '$typed_so_far'"
 [ "$(active_window)" = "$target" ] || fail "the active window is $(active_window), not the typing target"
 pass "the typing target stays the active window"
 in_above_band "$box" || fail "the failure box is not kept above other windows"
@@ -52,5 +41,5 @@ pass "the whole message read back from the screen"
 press_return_in "$box"
 wait_for_exit 10
 [ "$exit_status" -eq 1 ] || fail "the program ended with status $exit_status, not 1"
-[ "$(typed)" = "$all_typed" ] || fail "the edit box changed while the box was answered: $(typed)"
+[ "$(typed_text)" = "$typed_so_far" ] || fail "the edit box changed while the box was answered: $(typed_text)"
 pass "a click, then Return, dismissed the box; exit status 1"

@@ -37,8 +37,9 @@ finding() { sed -n "s/^$1\t//p" <<<"$2"; }
 back_within() {
   local ms
   ms=$(finding back_on_top_ms "$1")
-  [ -n "$ms" ] && [ "$ms" -ge 0 ] && [ "$ms" -le "$2" ] ||
+  if [ -z "$ms" ] || [ "$ms" -lt 0 ] || [ "$ms" -gt "$2" ]; then
     fail "$3: the monitor was not back on top within $2 ms: $(tr '\n' ' ' <<<"$1")"
+  fi
   pass "$3: back on top after $ms ms"
 }
 
@@ -106,8 +107,9 @@ sleep 3
 first_calls=$(($(call_count) - first_before))
 kestrova_log="$e2e_work/second.log"
 second_calls=$(($(call_count) - second_before))
-[ "$first_calls" = 0 ] && [ "$second_calls" = 0 ] ||
+if [ "$first_calls" != 0 ] || [ "$second_calls" != 0 ]; then
   fail "two monitors over each other: $first_calls and $second_calls keep-on-top calls in 3 s"
+fi
 pass "two monitors over each other: no call, no swap in 3 s"
 wmctrl -i -c "$second"
 

@@ -8,30 +8,9 @@
 source "$(dirname "$0")/desktop.sh"
 # shellcheck source-path=SCRIPTDIR source=../../harness/screen_text.sh
 source "$(dirname "$0")/../../harness/screen_text.sh"
-: "${TYPING_TARGET_EXE:?TYPING_TARGET_EXE must name the built typing_target.exe}"
 start_desktop
 start_wine
-
-report="$e2e_work/typed.txt"
-wine "$TYPING_TARGET_EXE" "$(winepath -w "$report")" 2>"$e2e_work/typing_target.log" &
-target_pid=$!
-e2e_pids+=("$target_pid")
-target=$(find_window '^Typing target$' 20) || fail "the typing target showed no window"
-timeout 10 xdotool windowactivate --sync "$target" ||
-  fail "the window manager did not activate the typing target"
-
-reported() { sed -n "s/^$1\t//p" "$report" 2>/dev/null || true; }
-# type_and_wait TEXT: types TEXT; the edit box then holds everything typed so far.
-line=''
-type_and_wait() {
-  line+=$1
-  xdotool type --delay 40 "$1"
-  local deadline=$((SECONDS + 15))
-  until [ "$(reported text)" = "$line" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "typed '$line', the edit box holds '$(reported text)'"
-    sleep 0.2
-  done
-}
+start_typing_target
 
 type_and_wait 'EURUSD buy 0.10 '
 # No Path.txt beside the program: the failure comes at start-up.
@@ -41,9 +20,9 @@ xdotool type --delay 40 '@ 1.0842; ' &  # while the monitor starts and fails
 typing=$!
 box=$(find_window '^Kestrova$' 20) || fail "no failure message appeared"
 wait "$typing"
-line+='@ 1.0842; '
+typed_so_far+='@ 1.0842; '
 type_and_wait 'GBPUSD sell'
-pass "every key arrived beside the failure box: '$line'"
+pass "every key arrived beside the failure box: '$typed_so_far'"
 [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$target" ] ||
   fail "the active window is not the typing target"
 pass "the typing target stays the active window"
@@ -51,7 +30,9 @@ flashes=$(kestrova_calls user32.FlashWindowEx)
 [ -n "$flashes" ] || fail "the failure box did not flash its taskbar entry"
 pass "the failure box flashes its taskbar entry"
 
-expect_text_shown "$box" "$(winepath -w "$app_dir" | sed "s|$(winepath -w "$e2e_work")||")\\Path.txt: file not found
+# The temporary folder's random name is no word a reader could check.
+message="$(winepath -w "$app_dir")\\Path.txt: file not found"
+expect_text_shown "$box" "${message//"$(winepath -w "$e2e_work")"/}
 
 Kestrova ends now." "$e2e_work"
 pass "the whole message read back from the screen"
@@ -59,7 +40,7 @@ pass "the whole message read back from the screen"
 press_return_in "$box"
 wait_kestrova
 [ "$kestrova_status" != 0 ] || fail "the program ended with status 0 after a failure"
-[ "$(reported text)" = "$line" ] || fail "the edit box changed while the box was answered: $(reported text)"
+[ "$(reported text)" = "$typed_so_far" ] || fail "the edit box changed while the box was answered: $(reported text)"
 pass "a click, then Return, dismissed the box: exit status $kestrova_status"
 wmctrl -i -c "$target"
 wait "$target_pid" || fail "the typing target ended with status $?"
