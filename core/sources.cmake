@@ -15,4 +15,5 @@ set(KESTROVA_CORE_SOURCES
 )
 set(KESTROVA_CORE_POSIX_SOURCES local_time_posix.cpp platform_posix.cpp)
 set(KESTROVA_CORE_WIN32_SOURCES local_time_win32.cpp platform_win32.cpp win32_error.cpp
-                                win32_file_time.cpp win32_long_path.cpp win32_text.cpp)
+                                win32_file_time.cpp win32_long_path.cpp win32_system_dll.cpp
+                                win32_text.cpp)

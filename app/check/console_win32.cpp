@@ -7,6 +7,7 @@
 
 #include "app/check/console.h"
 #include "core/win32_error.h"
+#include "core/win32_system_dll.h"
 #include "core/win32_text.h"
 
 namespace kestrova::check {
@@ -52,6 +53,7 @@ std::optional<std::string> WriteText(Stream stream, std::string_view utf8) {
 }  // namespace kestrova::check
 
 int wmain(int argc, wchar_t** argv) {
+  kestrova::win32::KeepDllSearchToSystem();
   std::vector<std::string> arguments;
   for (int index = 1; index < argc; ++index) {
     arguments.push_back(kestrova::win32::Utf8FromWide(argv[index]));

@@ -117,3 +117,35 @@ start_x_display() {
 
   start_window_manager "$log_dir" "$pids_name" "$wm"
 }
+
+# press_return_in WINDOW: answers a box as the trader does, who clicks it first (a box that
+# shows without taking the keyboard gets it only so): clicks WINDOW near its top left corner,
+# away from its buttons, presses Return, and waits up to 2 s for the box to go. The click takes
+# effect in the box's own time, which no other program sees, so a Return that came before it is
+# pressed again after another click, up to five times.
+press_return_in() {
+  local _try _wait
+  for _try in 1 2 3 4 5; do
+    xdotool mousemove --sync --window "$1" 8 8 click 1 2>/dev/null || return 0
+    xdotool key --clearmodifiers Return
+    for _wait in $(seq 20); do
+      xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+      sleep 0.1
+    done
+  done
+}
+
+# type_and_wait TEXT: types TEXT with real key presses, then waits up to 15 s until typed_text
+# (the sourcing script's: what its typing target's edit box holds) prints everything typed so
+# far, which typed_so_far keeps.
+typed_so_far=''
+type_and_wait() {
+  typed_so_far+=$1
+  xdotool type --delay 40 "$1"
+  local deadline=$((SECONDS + 15))
+  until [ "$(typed_text)" = "$typed_so_far" ]; do
+    [ "$SECONDS" -lt "$deadline" ] ||
+      fail "typed '$typed_so_far', the edit box holds '$(typed_text)'"
+    sleep 0.2
+  done
+}

@@ -73,9 +73,13 @@ TEST_F(MonitorWindowTest, ProcessPendingEventsRunsAWaitingKeepOnTopTick) {
   // window runs here. Waiting for it delivers nothing.
   ASSERT_TRUE(AwaitTimerTick(window_.Window(), std::chrono::seconds(60)))
       << "no keep-on-top tick within a minute";
-  // The rival is made topmost once the tick waits. Waiting lets Wine handle the display's
-  // events, which may restack the window; from here to ProcessPendingEvents nothing is handled.
-  const HWND rival = ::CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"rival", WS_POPUP, 0, 0, 10, 10,
+  // The rival is made topmost over the window once the tick waits. Waiting lets Wine handle the
+  // display's events, which may restack the window; from here to ProcessPendingEvents nothing is
+  // handled.
+  RECT frame{};
+  ::GetWindowRect(window_.Window(), &frame);
+  const HWND rival = ::CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE, L"STATIC", L"rival",
+                                       WS_POPUP | WS_VISIBLE, frame.left, frame.top, 10, 10,
                                        nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
   ASSERT_NE(rival, nullptr);
   EXPECT_TRUE(IsAbove(rival, window_.Window()));

@@ -1,12 +1,15 @@
 #include "window/qt/message_box_failure_handler.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 
@@ -50,6 +53,36 @@ QString LinesForBox(QMessageBox& box, const QString& text, const QRect& screenAr
   return KeepLines(lines, mostLines).join(QLatin1Char('\n'));
 }
 
+// For `box`, shown without taking the focus: asks for attention once it is on the screen (a
+// request before the window manager has mapped it is lost), and takes the focus once the
+// trader clicks it, so that the keyboard dismisses it then.
+class QuietBox : public QObject {
+ public:
+  explicit QuietBox(QWidget& box) : box_(box) { qApp->installEventFilter(this); }
+  ~QuietBox() override { qApp->removeEventFilter(this); }
+  QuietBox(const QuietBox&) = delete;
+  QuietBox& operator=(const QuietBox&) = delete;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    QWindow* window = box_.windowHandle();
+    if (window == nullptr) return false;
+    if (event->type() == QEvent::Expose && object == window && window->isExposed() && !alerted_) {
+      alerted_ = true;
+      QApplication::alert(&box_);
+    } else if (event->type() == QEvent::MouseButtonPress && object->isWidgetType() &&
+               static_cast<QWidget*>(object)->window() == &box_) {
+      window->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+      box_.activateWindow();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& box_;
+  bool alerted_ = false;
+};
+
 }  // namespace
 
 void ShowFailureMessage(const std::string& message, QWidget* owner) {
@@ -57,6 +90,11 @@ void ShowFailureMessage(const std::string& message, QWidget* owner) {
   QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kFailureCaption), QString(),
                   QMessageBox::Ok, owner);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  // Keys typed into the program in front go on arriving there; the taskbar entry flashes
+  // instead. A click on the box gives it the keyboard.
+  box.setAttribute(Qt::WA_ShowWithoutActivating);
+  box.setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+  const QuietBox quiet(box);
   box.setTextFormat(Qt::PlainText);
   const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
   const QRect screenArea = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);

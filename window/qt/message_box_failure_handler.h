@@ -31,7 +31,9 @@ class MessageBoxFailureHandler : public FailureHandler {
 // above all windows, owned by `owner` when there is one, and `message` on standard error
 // (TellTerminal). The box shows the whole text, in lines that fit its screen (a path too long
 // for one line is broken after a separator), unless the text is taller than the screen: then
-// its first and last lines. Returns once the box is dismissed.
+// its first and last lines. It shows without activating, so keys typed into another program go
+// on arriving there, and asks for attention (the taskbar entry flashes); a click gives it the
+// keyboard. Returns once the box is dismissed.
 void ShowFailureMessage(const std::string& message, QWidget* owner);
 
 }  // namespace kestrova::qt

@@ -11,23 +11,14 @@
 #include <cstring>
 #include <span>
 
+#include "window/on_top_spacing.h"
+
 namespace kestrova::qt {
 
 namespace {
 
 // The source indication of _NET_RESTACK_WINDOW that a pager gives.
 constexpr std::uint32_t kSourcePager = 2;
-
-// The least time between two requests that follow the stacking list. Two windows kept on top
-// this way, each covering the other, take turns at most ten times a second between them; a
-// window covered 100 ms or more after its last request is back on top within 100 ms.
-constexpr std::chrono::milliseconds kRequestSpacing{200};
-
-// The most time between two requests that leave the list as it was. A window manager answers
-// within milliseconds, so a first retry after kRequestSpacing heals a lost or overtaken request
-// at once; doubling from there, a window the monitor can never get above (a panel in a higher
-// layer) costs one request every 3.2 s, about 20 a minute against the tick's 600.
-constexpr std::chrono::milliseconds kLongestSpacing{3200};
 
 // The most windows read from the stacking list: more than any desktop has.
 constexpr std::uint32_t kMostListed = 65536;
@@ -186,10 +177,7 @@ void OnTopRequest::FollowStacking() {
 }
 
 std::chrono::milliseconds OnTopRequest::Spacing() const {
-  // The first retry waits kRequestSpacing, as a request after a change does.
-  std::chrono::milliseconds spacing = kRequestSpacing;
-  for (int retry = 1; retry < unanswered_ && spacing < kLongestSpacing; ++retry) spacing *= 2;
-  return std::min(spacing, kLongestSpacing);
+  return on_top::RequestSpacing(unanswered_);
 }
 
 bool OnTopRequest::ReadStacking() {

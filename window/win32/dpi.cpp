@@ -2,16 +2,15 @@
 
 #include <stdexcept>
 
+#include "core/win32_system_dll.h"
+
 namespace kestrova::win32 {
 namespace {
 
 // A function of user32 that older versions of Windows lack, or nullptr.
 template <typename Function>
 Function* User32Function(const char* name) {
-  const HMODULE user32 = ::GetModuleHandleW(L"user32.dll");
-  if (user32 == nullptr) return nullptr;
-  // Through void(*)(), the one function pointer type any other may be cast from silently.
-  return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(::GetProcAddress(user32, name)));
+  return DllFunction<Function>(::GetModuleHandleW(L"user32.dll"), name);
 }
 
 using GetDpiForSystemFunction = UINT WINAPI();

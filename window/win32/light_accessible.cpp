@@ -4,10 +4,31 @@
 #include <oleacc.h>
 
 #include <atomic>
+#include <type_traits>
 #include <utility>
+
+#include "core/win32_system_dll.h"
 
 namespace kestrova::win32 {
 namespace {
+
+// oleacc is no KnownDLL: loaded from the system folder when a light is first asked for, never
+// from beside the program.
+struct Oleacc {
+  decltype(&::CreateStdAccessibleObject) createStdAccessibleObject;
+  decltype(&::LresultFromObject) lresultFromObject;
+};
+
+const Oleacc& OleaccFunctions() {
+  static const Oleacc functions = [] {
+    const HMODULE oleacc = LoadSystemDll(L"oleacc.dll");
+    return Oleacc{DllFunction<std::remove_pointer_t<decltype(Oleacc::createStdAccessibleObject)>>(
+                      oleacc, "CreateStdAccessibleObject"),
+                  DllFunction<std::remove_pointer_t<decltype(Oleacc::lresultFromObject)>>(
+                      oleacc, "LresultFromObject")};
+  }();
+  return functions;
+}
 
 // The system's accessible object with a description of its own. One COM object: it answers
 // for the interfaces it implements, IAccessible (with IDispatch) and IOleWindow, and for no
@@ -183,15 +204,19 @@ class DescribedAccessible final : public IAccessible, public IOleWindow {
 
 LRESULT LightAccessibleObject(HWND control, WPARAM wParam, LPARAM objectId,
                               std::function<std::wstring()> describe) {
-  if (static_cast<LONG>(objectId) != OBJID_CLIENT) return 0;
+  const Oleacc& oleacc = OleaccFunctions();
+  if (static_cast<LONG>(objectId) != OBJID_CLIENT || oleacc.createStdAccessibleObject == nullptr ||
+      oleacc.lresultFromObject == nullptr) {
+    return 0;
+  }
   IAccessible* system = nullptr;
-  if (FAILED(::CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void**>(&system)))) {
+  if (FAILED(oleacc.createStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
+                                              reinterpret_cast<void**>(&system)))) {
     return 0;
   }
   auto* described = new DescribedAccessible(control, system, std::move(describe));
   const LRESULT result =
-      ::LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(described));
+      oleacc.lresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(described));
   described->Release();  // the result holds its own reference
   return FAILED(result) ? 0 : result;
 }

@@ -30,7 +30,9 @@ class MessageBoxFailureHandler : public FailureHandler {
 
 // The error message that ends the program, FailureText(`message`) under kFailureCaption
 // (window/failure_text.h): modal, above every other window, owned by `owner` (nullptr while the
-// monitor window has not been shown). Returns once it is dismissed.
+// monitor window has not been shown). It shows without taking the foreground from the program
+// the trader types into, and flashes its taskbar entry; a click activates it, and from then on
+// the keyboard dismisses it too. Returns once it is dismissed.
 void ShowFailureMessage(const std::string& message, HWND owner);
 
 }  // namespace kestrova::win32

@@ -10,6 +10,7 @@
 
 #include "core/monitor_cycle.h"
 #include "core/platform_with_folder.h"
+#include "core/win32_system_dll.h"
 #include "core/win32_text.h"
 #include "window/failure_text.h"
 #include "window/monitor_command_line.h"
@@ -53,6 +54,7 @@ int Answer(const MonitorCommand& command) {
 }  // namespace
 
 int RunMonitorProgram(HINSTANCE instance, int showCommand, int iconResourceId) {
+  KeepDllSearchToSystem();
   const MonitorCommand command =
       ReadMonitorCommandLine(CommandLineArguments(), TextEncoding::Utf8, true);
   if (command.answer) return Answer(command);

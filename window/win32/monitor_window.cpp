@@ -23,19 +23,17 @@ namespace {
 constexpr wchar_t kWindowClassName[] = L"Kestrova.frmMain";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 // In the topmost band from the start: Wine makes a window that owns a topmost window (its
-// tooltip, while it shows) topmost only if it is topmost already.
-constexpr DWORD kWindowExtendedStyle = WS_EX_TOPMOST;
+// tooltip, while it shows) topmost only if it is topmost already. Never activated, so that the
+// keyboard stays with the program the trader types into: Wine's X driver would otherwise hand
+// the window the foreground when the window manager offers it the focus on a click, whatever
+// WM_MOUSEACTIVATE answers. The taskbar entry stays (WS_EX_APPWINDOW).
+constexpr DWORD kWindowExtendedStyle = WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_APPWINDOW;
 
 constexpr UINT_PTR kCheckStatusTimerId = 1;
 constexpr UINT_PTR kOnTopTimerId = 2;
 constexpr UINT_PTR kRetryTimerId = 3;
 
 constexpr COLORREF kLetterColour = RGB(0, 0, 0);  // the lights' colours are fixed, so is this
-
-// Without SWP_NOACTIVATE each call would also activate the window, taking the keyboard from
-// the program the trader types into.
-constexpr UINT kOnTopFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-static_assert(kOnTopFlags == 0x13);
 
 std::size_t LightRowIndex(PairCode pair, int index) {
   const auto& rows = LightRows();
@@ -76,7 +74,7 @@ int LineHeight(HWND window, HFONT font) {
 }  // namespace
 
 MonitorWindow::MonitorWindow(HINSTANCE instance, int iconResourceId)
-    : instance_(instance), icons_(instance, iconResourceId) {
+    : instance_(instance), icons_(instance, iconResourceId), onTop_(kWindowClassName) {
   lightColours_.fill(kInitialLightColour);
 }
 
@@ -188,7 +186,7 @@ void MonitorWindow::PlaceOnScreens() {
 }
 
 void MonitorWindow::OnTopTick() {
-  ::SetWindowPos(Window(), HWND_TOPMOST, 0, 0, 0, 0, kOnTopFlags);
+  onTop_.Tick(Window());
 }
 
 void MonitorWindow::SetLightColour(PairCode pair, int index, LightColour colour) {
@@ -316,6 +314,9 @@ LRESULT MonitorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       case WM_MBUTTONUP:
         tooltips_.Relay(message, wParam, lParam);
         return ::DefWindowProcW(Window(), message, wParam, lParam);
+      // A click on the window leaves the keyboard with the program the trader types into.
+      case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
       case WM_NOTIFY:
         return tooltips_.Notify(*reinterpret_cast<const NMHDR*>(lParam));
       case WM_DISPLAYCHANGE:

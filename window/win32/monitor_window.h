@@ -15,6 +15,7 @@
 #include "window/win32/frame_size.h"
 #include "window/win32/light_controls.h"
 #include "window/win32/message_loop.h"
+#include "window/win32/on_top_keeper.h"
 #include "window/win32/pair_tooltips.h"
 #include "window/win32/profit_label.h"
 #include "window/win32/window_icons.h"
@@ -48,7 +49,7 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   // Destroys the window; the event loop then ends with `exitStatus`.
   void Close(int exitStatus);
 
-  // Each tick of tmrOnTop: back to the top of the topmost band.
+  // Each tick of tmrOnTop: back to the top of the topmost band when another window covers it.
   void OnTopTick();
 
   void SetLightColour(PairCode pair, int index, LightColour colour) override;
@@ -94,6 +95,7 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   std::array<PixelRect, kLightCount> letterBoxes_{};  // each light's letter as placed, in pixels
   PairTooltips tooltips_;
   LightControls lights_;
+  OnTopKeeper onTop_;
   int exitStatus_ = 0;
   bool quitOnDestroy_ = true;  // false when the owner destroys the window
 };

@@ -100,12 +100,6 @@ start_rival() {
   echo "$rival"
 }
 
-# Presses Return in a window with real input, as the trader would.
-press_return_in() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
-  xdotool key --clearmodifiers Return
-}
-
 # The topmost managed window, as the window manager stacks them.
 topmost_window() {
   xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk '{print $NF}' | xargs printf '%d\n'

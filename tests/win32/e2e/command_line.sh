@@ -11,7 +11,7 @@ start_wine
 readonly kUsage='usage: kestrova [FOLDER]'
 
 # answer_of ARGUMENT...: starts kestrova.exe with the arguments, reads its message box's text
-# into box_text, dismisses it with Return and waits for the program: its exit status is in
+# into box_text, dismisses it with a click and Return and waits for the program: its exit status is in
 # kestrova_status. The monitor window must never appear.
 answer_of() {
   local box
@@ -21,8 +21,7 @@ answer_of() {
     fail "kestrova.exe $*: its box's text cannot be read"
   ! xdotool search --onlyvisible --name "$kMonitorCaption" >/dev/null 2>&1 ||
     fail "kestrova.exe $*: the monitor window was shown"
-  xdotool windowactivate --sync "$box"
-  xdotool key Return
+  press_return_in "$box"
   wait_kestrova
 }
 

@@ -81,6 +81,24 @@ run_checks() {
   tr -d '\r' <"$e2e_work/check.log" >"$e2e_work/check.txt"
 }
 
+# start_typing_target: the program the trader types into (tests/win32/typing_target.cpp, named
+# by TYPING_TARGET_EXE), activated by the window manager; its window is $target, its process
+# $target_pid.
+start_typing_target() {
+  : "${TYPING_TARGET_EXE:?TYPING_TARGET_EXE must name the built typing_target.exe}"
+  typing_report="$e2e_work/typed.txt"
+  wine "$TYPING_TARGET_EXE" "$(winepath -w "$typing_report")" 2>"$e2e_work/typing_target.log" &
+  target_pid=$!
+  e2e_pids+=("$target_pid")
+  target=$(find_window '^Typing target$' 20) || fail "the typing target showed no window"
+  timeout 10 xdotool windowactivate --sync "$target" ||
+    fail "the window manager did not activate the typing target"
+}
+
+# The value of KEY in the typing target's report ("text", "deactivated", "foreground").
+reported() { sed -n "s/^$1\t//p" "$typing_report" 2>/dev/null || true; }
+typed_text() { reported text; }
+
 # Path.txt, and every pair ready as in normal use: the monitor refreshes on every poll.
 write_ready_pairs() {
   write_path_txt
@@ -150,8 +168,7 @@ expect_startup_message() {
   fi
   pass "the monitor window was never shown"
 
-  xdotool windowactivate --sync "$message"
-  xdotool key Return
+  press_return_in "$message"
   wait_kestrova
   [ "$kestrova_status" != 0 ] || fail "the program ended with status 0 after $when"
 }

@@ -27,8 +27,7 @@ expect_box_text() {
 
 Kestrova ends now." "$e2e_work"
   pass "every word read back from the screen: ${1//"$work_dir"/…}"
-  xdotool windowactivate --sync "$box"
-  xdotool key Return
+  press_return_in "$box"
   wait_kestrova
 }
 

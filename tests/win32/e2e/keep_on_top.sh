@@ -1,35 +1,24 @@
 #!/usr/bin/env bash
-# The keep-on-top request as the window system sees it: Wine's relay trace of
-# user32.SetWindowPos shows every call the program makes, with its arguments and a timestamp.
-# Each call must be SetWindowPos(frmMain, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE |
-# SWP_NOACTIVATE), about ten times a second; and the window is in the X window manager's above
-# band. Without SWP_NOACTIVATE each call would take the foreground (typing_beside.sh).
+# The keep-on-top request as the window system sees it, while nothing covers the window: Wine's
+# relay trace of user32.SetWindowPos shows every call the program makes, and there is none, as a
+# call would only stack the window where it is; the window is in the X window manager's above
+# band. The calls against covering windows are in beside_rivals.sh.
 # shellcheck source=tests/win32/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_wine
 write_path_txt
 write_every_status ''  # never ready: nothing but the keep-on-top tick happens
-trace_calls 'user32.SetWindowPos'
+trace_calls 'user32.SetWindowPos;user32.SetTimer'
 
 start_kestrova
 window=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
 sleep 4
+ticking=$(kestrova_calls user32.SetTimer | grep -c ' [0-9a-f]*,00000002,00000064,' || true)
+[ "$ticking" = 1 ] || fail "the keep-on-top timer (id 2, every 100 ms) was started $ticking times"
 calls=$(kestrova_calls user32.SetWindowPos)
-[ -n "$calls" ] || fail "no SetWindowPos call in the trace"
-
-others=$(awk '{print $2}' <<<"$calls" |
-  grep -v '^[0-9a-f]\{8\},ffffffff,00000000,00000000,00000000,00000000,00000013$' || true)
-[ -z "$others" ] || fail "SetWindowPos called otherwise than (window, HWND_TOPMOST, 0, 0, 0, 0, 0x13): $others"
-windows=$(awk '{print substr($2, 1, 8)}' <<<"$calls" | sort -u | wc -l)
-[ "$windows" = 1 ] || fail "SetWindowPos called for $windows windows, not for frmMain alone"
-pass "every call: SetWindowPos($(awk 'NR == 1 {print $2}' <<<"$calls"))"
-
-read -r count span rate < <(awk 'NR == 1 {first = $1} {last = $1}
-  END {printf "%d %.2f %.1f\n", NR, last - first, (NR - 1) / (last - first)}' <<<"$calls")
-echo "figure: $count calls in $span s, $rate a second (tmrOnTop: every 100 ms)"
-awk -v r="$rate" 'BEGIN {exit !(r >= 5 && r <= 15)}' || fail "$rate calls a second, not about ten"
-pass "about ten calls a second"
+[ -z "$calls" ] || fail "SetWindowPos called while nothing covered the window: $calls"
+pass "no SetWindowPos call in 4 s of the keep-on-top timer while nothing covers the window"
 
 xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
   fail "the window is not in the above band: $(xprop -id "$window" _NET_WM_STATE)"

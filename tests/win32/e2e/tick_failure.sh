@@ -9,7 +9,7 @@ start_wine
 poll_s=$(($(poll_interval_ms) / 1000))
 write_path_txt
 write_every_status '1,1,1,1,10' '1,1,1,1,20'
-trace_calls 'user32.SetWindowPos;user32.MessageBoxW'
+trace_calls 'user32.SetWindowPos;user32.SetTimer;user32.MessageBoxW'
 
 start_kestrova
 find_window "$kMonitorCaption" 20 >/dev/null || fail "no window captioned $kMonitorCaption"
@@ -23,21 +23,20 @@ case "$arguments" in
   *) fail "the message does not name the file and the field: $arguments" ;;
 esac
 owner=${arguments%%,*}
-on_top=$(kestrova_calls user32.SetWindowPos)
-[ "$owner" = "$(awk 'NR == 1 {print substr($2, 1, 8)}' <<<"$on_top")" ] ||
+# frmMain starts its keep-on-top timer first.
+[ "$owner" = "$(kestrova_calls user32.SetTimer | awk 'NR == 1 {print substr($2, 1, 8)}')" ] ||
   fail "the message is not owned by frmMain: $arguments"
 case "$arguments" in
   *',00040010') pass "owned by frmMain, error icon, topmost" ;;
   *) fail "not an error message above other windows (MB_ICONERROR | MB_TOPMOST): $arguments" ;;
 esac
 # Only frmMain's: the message box sizes its own controls through SetWindowPos too.
-on_top=$(awk -v window="$owner" 'substr($2, 1, 8) == window' <<<"$on_top")
+on_top=$(kestrova_calls user32.SetWindowPos | awk -v window="$owner" 'substr($2, 1, 8) == window')
 late=$(awk -v shown="$shown" '$1 > shown' <<<"$on_top")
 [ -z "$late" ] || fail "keep-on-top calls while the message was up: $late"
 pass "no keep-on-top call after $(awk -v shown="$shown" '$1 < shown' <<<"$on_top" | wc -l) before the message"
 
-xdotool windowactivate --sync "$message"
-xdotool key Return
+press_return_in "$message"
 wait_kestrova
 [ "$kestrova_status" != 0 ] || fail "the program ended with status 0 after a failure"
 pass "dismissed with Return: exit status $kestrova_status"
