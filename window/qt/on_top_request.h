@@ -54,6 +54,11 @@ class OnTopRequest : public QAbstractNativeEventFilter {
   enum class Request { NotKnown, Restack, Raise };
 
   void ChooseRequest();
+  // Whether the window manager that the root's properties name still runs; watches it for its
+  // end.
+  bool WindowManagerRuns();
+  // After a window manager has ended, started or replaced another: the next tick chooses again.
+  void ForgetWindowManager();
   void Send();
   void SendRestack();
   // Where the stacking list is kept: reads it when it has changed, and asks when it shows the
@@ -63,7 +68,10 @@ class OnTopRequest : public QAbstractNativeEventFilter {
   std::chrono::milliseconds Spacing() const;
   // Reads the list; false when it holds what it held at the last reading.
   bool ReadStacking();
-  bool Covered() const;
+  // Whether a window listed above this one covers part of it: its frame, shown, overlaps this
+  // window's frame, and it is no other monitor's (by WM_CLASS). Watches the frames read for
+  // their moves.
+  bool Covered();
 
   struct X;
 
@@ -74,8 +82,10 @@ class OnTopRequest : public QAbstractNativeEventFilter {
   bool stopped_ = false;
   bool stackingKept_ = false;
   bool stackingChanged_ = true;  // since the last reading
-  bool covered_ = false;         // the last reading shows another managed window above
-  int unanswered_ = 0;           // requests since the list last changed
+  bool covered_ = false;         // the last reading shows another managed window over this one
+  bool framesMoved_ = false;     // a watched frame moved, resized, showed or hid since
+  std::vector<std::uint32_t> watchedFrames_;  // this window's frame and those above it, read
+  int unanswered_ = 0;                        // requests since the list last changed
   // _NET_CLIENT_LIST_STACKING as last read, bottom to top (empty while it does not exist), or
   // nothing before the first reading.
   std::optional<std::vector<std::uint32_t>> stacking_;
