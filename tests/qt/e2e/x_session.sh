@@ -32,9 +32,10 @@ trap end_session EXIT
 
 note() { echo "$*"; }
 
-# start_x_session [WM]: the display, with openbox or the window manager WM of x_display.sh.
+# start_x_session [WM] [SCREENS]: the display, with openbox or the window manager WM of
+# x_display.sh; on its second X screen with SCREENS 2.
 # shellcheck disable=SC2120 # most scripts take openbox
-start_x_session() { start_x_display "$session_dir" started_pids "${1:-openbox}"; }
+start_x_session() { start_x_display "$session_dir" started_pids "${1:-openbox}" "${2:-1}"; }
 
 # A copy of the program with a Path.txt beside it holding `path_text`, or none at all.
 install_program() {
