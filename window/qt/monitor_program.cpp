@@ -57,7 +57,7 @@ int RunMonitorProgram(int argc, char** argv) {
     TellTerminal(command.answer.value_or(*problem));
     return failureStatus;
   }
-  StayOffLaunchedSessionBuses();
+  if (const std::optional<std::string> busUnused = ChooseSessionBus()) TellTerminal(*busUnused);
   // Qt sees only the program's name: the arguments are the monitor's, never Qt's options.
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
