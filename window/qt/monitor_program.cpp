@@ -14,6 +14,7 @@
 #include "window/monitor_command_line.h"
 #include "window/qt/message_box_failure_handler.h"
 #include "window/qt/monitor_window.h"
+#include "window/qt/resource_limits.h"
 #include "window/qt/window_system.h"
 
 namespace kestrova::qt {
@@ -53,10 +54,13 @@ int RunMonitorProgram(int argc, char** argv) {
   // What is wrong with the command line, else the monitor's failure, ends the program.
   const int failureStatus = command.answer ? command.exitStatus : EXIT_FAILURE;
   ChooseWindowSystem();
-  if (const std::optional<std::string> problem = DisplayProblem()) {
+  std::optional<std::string> problem = DisplayProblem();
+  if (!problem) problem = DescriptorProblem();
+  if (problem) {
     TellTerminal(command.answer.value_or(*problem));
     return failureStatus;
   }
+  EndWhenAThreadCannotStart();
   if (const std::optional<std::string> busUnused = ChooseSessionBus()) TellTerminal(*busUnused);
   // Qt sees only the program's name: the arguments are the monitor's, never Qt's options.
   int qtArgc = 1;
