@@ -64,7 +64,9 @@ int RunMonitorProgram(int argc, char** argv) {
   if (const std::optional<std::string> busUnused = ChooseSessionBus()) TellTerminal(*busUnused);
   // Qt sees only the program's name: the arguments are the monitor's, never Qt's options.
   int qtArgc = 1;
+  std::optional<NoRuntimeFolderMade> noRuntimeFolder(std::in_place);
   QApplication application(qtArgc, argv);
+  noRuntimeFolder.reset();
   if (command.answer) {
     // Started from a menu or a desktop entry, the program has no terminal to read.
     ShowFailureMessage(*command.answer, nullptr);

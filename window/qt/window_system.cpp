@@ -87,6 +87,23 @@ std::optional<std::string> ChooseSessionBus() {
          " s: the window goes on without it, and without accessibility";
 }
 
+NoRuntimeFolderMade::NoRuntimeFolderMade() {
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+  if (qEnvironmentVariableIsSet("TMPDIR")) temporaryFolder_ = qgetenv("TMPDIR").toStdString();
+  // A file: no folder can be made below it.
+  qputenv("TMPDIR", "/dev/null");
+  redirected_ = true;
+}
+
+NoRuntimeFolderMade::~NoRuntimeFolderMade() {
+  if (!redirected_) return;
+  if (temporaryFolder_) {
+    qputenv("TMPDIR", QByteArray::fromStdString(*temporaryFolder_));
+  } else {
+    qunsetenv("TMPDIR");
+  }
+}
+
 std::optional<std::string> DisplayLoss() {
   const auto* x11 =
       qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;

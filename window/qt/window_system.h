@@ -29,6 +29,23 @@ std::optional<std::string> ChooseSessionBus();
 // A session bus answers a connection within milliseconds.
 inline constexpr std::chrono::seconds kBusAnswerTime{1};
 
+// Qt looks into the runtime folder as it starts (for a file that tells it runs in a Flatpak), and
+// with XDG_RUNTIME_DIR unset it makes /tmp/runtime-<user> to look into: a folder the monitor,
+// which writes nothing, must not make. While one of these lives, around QApplication's
+// construction, Qt looks for that folder below /dev/null (as its temporary folder), where
+// nothing can be made; with XDG_RUNTIME_DIR set it changes nothing.
+class NoRuntimeFolderMade {
+ public:
+  NoRuntimeFolderMade();
+  ~NoRuntimeFolderMade();
+  NoRuntimeFolderMade(const NoRuntimeFolderMade&) = delete;
+  NoRuntimeFolderMade& operator=(const NoRuntimeFolderMade&) = delete;
+
+ private:
+  bool redirected_ = false;
+  std::optional<std::string> temporaryFolder_;  // TMPDIR as it was
+};
+
 // Why the window's display is gone, such as "lost the display :5 (its X server ended or closed
 // the connection)", once the connection to it has broken; nothing while it holds, or where the
 // window is not on X. Needs the QApplication.
