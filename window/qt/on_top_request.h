@@ -22,12 +22,15 @@ namespace kestrova::qt {
 // Where the message is not listed (xfwm4), and off X, the request is the plain raise; xfwm4
 // follows that with the keyboard focus, for a window that accepts it (MonitorWindow does not).
 // _NET_SUPPORTED is read at the first request and again after a window manager replaces the
-// running one.
+// running one, and trusted only while the window _NET_SUPPORTING_WM_CHECK names exists and
+// names itself: a window manager killed leaves both properties behind. The root is that of the
+// window's own X screen.
 //
 // When is asked: where the window manager lists _NET_CLIENT_LIST_STACKING, only when that list
-// shows another managed window above this one, at once on the change of the list, and at most
-// once every kRequestSpacing. Each request to a window manager that is already done makes it
-// restack and tell everybody about it, so nothing is asked while nothing covers the window.
+// shows another managed window above this one that covers part of it (Covered), at once on the
+// change of the list or of a frame above, and at most once every kRequestSpacing. Each request
+// to a window manager that is already done makes it restack and tell everybody about it, so
+// nothing is asked while nothing covers the window.
 // While the list still shows the window covered after a request (the request was lost or
 // refused, or the window manager answered it and then restacked again, leaving the list as it
 // was), it asks again, each time waiting twice as long, up to kLongestSpacing; a change of the
