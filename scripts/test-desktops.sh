@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The long run of the desktops' window managers: installs the desktops set (kwin and mutter),
-# builds the Linux program with the default preset (build/) and runs the keep-on-top and the
-# workspaces cases under kwin and under mutter side by side (openbox's and xfwm4's are in
-# scripts/test-native.sh). Ends with "desktops: N passed, M failed".
+# builds the Linux program with the default preset (build/) and runs the keep-on-top, workspaces,
+# two-monitors and monitors-apart cases under kwin and under mutter side by side (openbox's are
+# in scripts/test-native.sh, and xfwm4's first two). Ends with "desktops: N passed, M failed".
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 # shellcheck source=scripts/lib/build.sh
@@ -23,7 +23,7 @@ fi
 export KESTROVA_BIN=$PWD/build/app/kestrova KESTROVA_WINDOW_FACTS=$PWD/build/tests/harness/window_facts \
   KESTROVA_STACKING_WATCH=$PWD/build/tests/qt/e2e/stacking_watch \
   KESTROVA_PAIR_TABLE=$PWD/build/tests/harness/pair_table
-readonly kCases=(keep_on_top workspaces)
+readonly kCases=(keep_on_top workspaces two_monitors monitors_apart)
 runs=() pids=()
 for wm in "${kWindowManagers[@]}"; do
   for case in "${kCases[@]}"; do

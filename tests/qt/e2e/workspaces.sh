@@ -13,8 +13,14 @@ current_workspace() { xprop -root _NET_CURRENT_DESKTOP | awk '{print $NF}'; }
 
 start_idle_monitor "$wm"
 xdotool windowmove --sync "$monitor" 200 150
-workspaces=$(xprop -root _NET_NUMBER_OF_DESKTOPS | awk '{print $NF}')
-((workspaces >= 2)) || fail "$wm offers $workspaces workspaces; the case needs two"
+# kwin starts with one workspace: a second is asked for, as a pager would.
+workspaces() { xprop -root _NET_NUMBER_OF_DESKTOPS | awk '{print $NF}'; }
+(($(workspaces) >= 2)) || wmctrl -n 2
+for _ in $(seq 100); do
+  (($(workspaces) >= 2)) && break
+  sleep 0.05
+done
+(($(workspaces) >= 2)) || fail "$wm offers $(workspaces) workspaces; the case needs two"
 
 for workspace in 1 0; do
   wmctrl -s "$workspace"
