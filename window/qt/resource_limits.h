@@ -15,7 +15,7 @@ inline constexpr int kFewestFreeDescriptors = 8;
 // when there are enough. Call before QApplication.
 std::optional<std::string> DescriptorProblem();
 
-// From now on a thread that Qt cannot start (too little memory for its stack under ulimit -v,
+// Once called, a thread that Qt cannot start (too little memory for its stack under ulimit -v,
 // or too many processes) ends the program with the system's reason on the terminal, such as
 // "kestrova: cannot start a thread (Resource temporarily unavailable)", and exit status 1: Qt
 // itself would wait for that thread for ever. Every other message of Qt's goes where it went.
