@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QString>
 #include <QtGlobal>
 #include <filesystem>
 #include <string>
@@ -87,16 +88,37 @@ std::optional<std::string> ChooseSessionBus() {
          " s: the window goes on without it, and without accessibility";
 }
 
+namespace {
+
+// A file: no folder can be made below it.
+constexpr char kNoFolder[] = "/dev/null";
+
+QtMessageHandler handlerBeforeNoRuntimeFolder = nullptr;
+
+// Qt's two warnings about the runtime folder it looks for below kNoFolder, which would only
+// mislead, are left out.
+void LeaveOutRuntimeFolderWarnings(QtMsgType type, const QMessageLogContext& context,
+                                   const QString& message) {
+  if (message.startsWith(QLatin1String("QStandardPaths: ")) &&
+      message.contains(QLatin1String(kNoFolder) + QLatin1String("/runtime-"))) {
+    return;
+  }
+  if (handlerBeforeNoRuntimeFolder != nullptr) handlerBeforeNoRuntimeFolder(type, context, message);
+}
+
+}  // namespace
+
 NoRuntimeFolderMade::NoRuntimeFolderMade() {
   if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
   if (qEnvironmentVariableIsSet("TMPDIR")) temporaryFolder_ = qgetenv("TMPDIR").toStdString();
-  // A file: no folder can be made below it.
-  qputenv("TMPDIR", "/dev/null");
+  qputenv("TMPDIR", kNoFolder);
+  handlerBeforeNoRuntimeFolder = qInstallMessageHandler(LeaveOutRuntimeFolderWarnings);
   redirected_ = true;
 }
 
 NoRuntimeFolderMade::~NoRuntimeFolderMade() {
   if (!redirected_) return;
+  qInstallMessageHandler(handlerBeforeNoRuntimeFolder);
   if (temporaryFolder_) {
     qputenv("TMPDIR", QByteArray::fromStdString(*temporaryFolder_));
   } else {

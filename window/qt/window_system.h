@@ -33,7 +33,8 @@ inline constexpr std::chrono::seconds kBusAnswerTime{1};
 // with XDG_RUNTIME_DIR unset it makes /tmp/runtime-<user> to look into: a folder the monitor,
 // which writes nothing, must not make. While one of these lives, around QApplication's
 // construction, Qt looks for that folder below /dev/null (as its temporary folder), where
-// nothing can be made; with XDG_RUNTIME_DIR set it changes nothing.
+// nothing can be made, and its warnings about that folder are left out; with XDG_RUNTIME_DIR
+// set it changes nothing.
 class NoRuntimeFolderMade {
  public:
   NoRuntimeFolderMade();
