@@ -20,7 +20,7 @@ release_packages=(
 test_packages=(
   "${release_packages[@]}"
   libgtest-dev libgmock-dev googletest libbenchmark-dev valgrind strace locales procps
-  xvfb xauth openbox xfwm4 dbus-daemon dbus-x11 xdotool wmctrl x11-utils x11-apps imagemagick
+  xvfb xauth openbox xfwm4 twm dbus-daemon dbus-x11 xdotool wmctrl x11-utils x11-apps imagemagick
   tesseract-ocr tesseract-ocr-eng
   libxrandr-dev
   wine wine32:i386 osslsigncode openssl

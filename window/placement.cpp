@@ -7,10 +7,6 @@
 namespace kestrova::placement {
 namespace {
 
-bool Overlap(const PixelRect& a, const PixelRect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // The square of the shortest distance between the two rectangles; 0 when they touch.
 std::int64_t SquaredGap(const PixelRect& a, const PixelRect& b) {
   const std::int64_t dx =

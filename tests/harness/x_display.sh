@@ -80,19 +80,22 @@ start_window_manager() {
   fail "$wm did not start: $(tail -20 "$log")"
 }
 
-# start_x_display LOG_DIR PIDS [WM]: Xvfb at 96 DPI on a display number it picks itself (so that
-# tests may run side by side), then the window manager WM (openbox when none) on it; exports
-# DISPLAY. The processes started are added to the array named PIDS at once, so that the caller's
-# clean-up stops them whatever happens. Calls the caller's fail on failure.
+# start_x_display LOG_DIR PIDS [WM] [SCREENS]: Xvfb at 96 DPI on a display number it picks itself
+# (so that tests may run side by side), then the window manager WM (openbox when none) on it;
+# exports DISPLAY. With SCREENS 2 the display has a second X screen, 1024x768, each screen has
+# a window manager of its own, and DISPLAY names the second (:N.1). The processes started are added to the array named
+# PIDS at once, so that the caller's clean-up stops them whatever happens. Calls the caller's
+# fail on failure.
 start_x_display() {
-  local log_dir=$1 pids_name=$2 wm=${3:-openbox}
+  local log_dir=$1 pids_name=$2 wm=${3:-openbox} screens=${4:-1}
   local -n x_pids=$2
-  local display_file="$log_dir/display" attempt xvfb_pid answered=''
+  local display_file="$log_dir/display" attempt xvfb_pid answered='' second_screen=()
+  [ "$screens" = 2 ] && second_screen=(-screen 1 1024x768x24)
   # On a loaded machine a just-started Xvfb now and then never answers; another is started then.
   for attempt in 1 2 3; do
     : >"$display_file"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp 3>"$display_file" \
-      >"$log_dir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x800x24 "${second_screen[@]}" -dpi 96 -nolisten tcp \
+      3>"$display_file" >"$log_dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     x_pids+=("$xvfb_pid")
     # Xvfb writes the number once it accepts clients; it is complete once its line ends.
@@ -114,7 +117,11 @@ start_x_display() {
     wait "$xvfb_pid" 2>/dev/null
   done
   [ -n "$answered" ] || fail "the X display $DISPLAY does not answer"
-
+  if [ "$screens" = 2 ]; then
+    DISPLAY+=.0
+    start_window_manager "$log_dir" "$pids_name" "$wm"
+    DISPLAY=${DISPLAY%.0}.1
+  fi
   start_window_manager "$log_dir" "$pids_name" "$wm"
 }
 

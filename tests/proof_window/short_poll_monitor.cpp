@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     return EXIT_FAILURE;
   }
   qt::ChooseWindowSystem();
-  qt::StayOffLaunchedSessionBuses();
+  if (const auto busUnused = qt::ChooseSessionBus()) qt::TellTerminal(*busUnused);
   // The interval is this program's argument, never Qt's.
   int qtArgc = 1;
   QApplication application(qtArgc, argv);

@@ -14,6 +14,7 @@
 #include "window/monitor_command_line.h"
 #include "window/qt/message_box_failure_handler.h"
 #include "window/qt/monitor_window.h"
+#include "window/qt/resource_limits.h"
 #include "window/qt/window_system.h"
 
 namespace kestrova::qt {
@@ -53,14 +54,19 @@ int RunMonitorProgram(int argc, char** argv) {
   // What is wrong with the command line, else the monitor's failure, ends the program.
   const int failureStatus = command.answer ? command.exitStatus : EXIT_FAILURE;
   ChooseWindowSystem();
-  if (const std::optional<std::string> problem = DisplayProblem()) {
+  std::optional<std::string> problem = DisplayProblem();
+  if (!problem) problem = DescriptorProblem();
+  if (problem) {
     TellTerminal(command.answer.value_or(*problem));
     return failureStatus;
   }
-  StayOffLaunchedSessionBuses();
+  EndWhenAThreadCannotStart();
+  if (const std::optional<std::string> busUnused = ChooseSessionBus()) TellTerminal(*busUnused);
   // Qt sees only the program's name: the arguments are the monitor's, never Qt's options.
   int qtArgc = 1;
+  std::optional<NoRuntimeFolderMade> noRuntimeFolder(std::in_place);
   QApplication application(qtArgc, argv);
+  noRuntimeFolder.reset();
   if (command.answer) {
     // Started from a menu or a desktop entry, the program has no terminal to read.
     ShowFailureMessage(*command.answer, nullptr);

@@ -16,6 +16,7 @@
 #include "window/qt/qt_text.h"
 #include "window/qt/screen_keeper.h"
 #include "window/qt/twips.h"
+#include "window/qt/x_window.h"
 
 // Q_INIT_RESOURCE declares the resource's registration in the namespace it is used in: so it is
 // used outside any. The resource is in a static library: it is registered when first asked for,
@@ -98,6 +99,7 @@ MonitorWindow::MonitorWindow() : QWidget(nullptr, kFrameFlags) {
   pollTimer_ = MakeTimer(layout::kCheckStatusTimer, Qt::PreciseTimer, this);
   onTopTimer_ = MakeTimer(layout::kOnTopTimer, Qt::CoarseTimer, this);
   onTopRequest_ = std::make_unique<OnTopRequest>(*this, *onTopTimer_);
+  PutOnAllDesktops(*this);
   new ScreenKeeper(*this);
   connect(onTopTimer_, &QTimer::timeout, this, &MonitorWindow::OnTopTick);
   retryTimer_ = new QTimer(this);

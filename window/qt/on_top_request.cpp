@@ -2,13 +2,14 @@
 
 #include <xcb/xcb.h>
 
+#include "window/qt/x_window.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <span>
 
 #include "window/on_top_spacing.h"
@@ -23,22 +24,19 @@ constexpr std::uint32_t kSourcePager = 2;
 // The most windows read from the stacking list: more than any desktop has.
 constexpr std::uint32_t kMostListed = 65536;
 
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
-  const xcb_intern_atom_cookie_t cookie =
-      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-  xcb_atom_t atom = XCB_ATOM_NONE;
-  if (reply != nullptr) atom = reply->atom;
-  std::free(reply);
-  return atom;
-}
+// The most windows above this one whose frames are read to tell whether one covers it; above
+// that many (a list that is no desktop's), it counts as covered.
+constexpr std::size_t kMostExamined = 1024;
 
-// A 32-bit list property of the root window, empty when it does not exist.
+// A 32-bit list property of the root window (or of another), empty when it or the window does
+// not exist.
 template <typename Value>
 std::vector<Value> RootList(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t property,
                             xcb_atom_t type, std::uint32_t most) {
+  xcb_generic_error_t* error = nullptr;
   xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, root, property, type, 0, most), nullptr);
+      connection, xcb_get_property(connection, 0, root, property, type, 0, most), &error);
+  std::free(error);
   std::vector<Value> values;
   if (reply != nullptr && reply->format == 32) {
     const std::span<const Value> listed(
@@ -59,6 +57,9 @@ struct OnTopRequest::X {
   xcb_atom_t supportingWmCheck;
   xcb_atom_t restackWindow;
   xcb_atom_t clientListStacking;
+  // The window that _NET_SUPPORTING_WM_CHECK names, watched for its end; none while no window
+  // manager is known to run.
+  xcb_window_t wmCheck;
 };
 
 OnTopRequest::OnTopRequest(QWidget& window, QTimer& tick) : window_(window), tick_(tick) {
@@ -71,21 +72,16 @@ OnTopRequest::OnTopRequest(QWidget& window, QTimer& tick) : window_(window), tic
   xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
   if (connection == nullptr) return;
 
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  // The window's own screen, which need not be the display's first (DISPLAY=:N.1).
+  const xcb_window_t root = ScreenRoot(connection, static_cast<xcb_window_t>(window_.winId()));
   x_ = std::make_unique<X>(X{connection, root, InternAtom(connection, "_NET_SUPPORTED"),
                              InternAtom(connection, "_NET_SUPPORTING_WM_CHECK"),
                              InternAtom(connection, "_NET_RESTACK_WINDOW"),
-                             InternAtom(connection, "_NET_CLIENT_LIST_STACKING")});
+                             InternAtom(connection, "_NET_CLIENT_LIST_STACKING"), XCB_WINDOW_NONE});
 
   // A window manager that starts sets the first two root properties, and rewrites the stacking
-  // list on every restack; the root's property changes are selected on top of whatever Qt
-  // selects there.
-  xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-      connection, xcb_get_window_attributes(connection, root), nullptr);
-  const std::uint32_t mask =
-      (attributes != nullptr ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
-  std::free(attributes);
-  xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+  // list on every restack.
+  SelectEvents(connection, root, XCB_EVENT_MASK_PROPERTY_CHANGE);
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -112,13 +108,37 @@ void OnTopRequest::Stop() {
 void OnTopRequest::ChooseRequest() {
   request_ = Request::Raise;
   stackingKept_ = false;
-  if (x_ == nullptr) return;
+  if (x_ == nullptr || !WindowManagerRuns()) return;
   // Up to 1024 atoms: more than any window manager lists.
   for (const xcb_atom_t atom :
        RootList<xcb_atom_t>(x_->connection, x_->root, x_->supported, XCB_ATOM_ATOM, 1024)) {
     if (atom == x_->restackWindow) request_ = Request::Restack;
     if (atom == x_->clientListStacking) stackingKept_ = true;
   }
+}
+
+bool OnTopRequest::WindowManagerRuns() {
+  // A window manager that ended without cleaning up (killed) leaves its root properties behind,
+  // naming a check window that is gone; nobody keeps its stacking list or answers its messages.
+  x_->wmCheck = XCB_WINDOW_NONE;
+  const std::vector<xcb_window_t> named =
+      RootList<xcb_window_t>(x_->connection, x_->root, x_->supportingWmCheck, XCB_ATOM_WINDOW, 1);
+  // Watched before it is read, so that its end cannot fall between the two.
+  if (named.empty() ||
+      !SelectEvents(x_->connection, named.front(), XCB_EVENT_MASK_STRUCTURE_NOTIFY)) {
+    return false;
+  }
+  x_->wmCheck = named.front();
+  // The check window names itself; a window that only took over a dead one's id does not.
+  return RootList<xcb_window_t>(x_->connection, x_->wmCheck, x_->supportingWmCheck, XCB_ATOM_WINDOW,
+                                1) == named;
+}
+
+void OnTopRequest::ForgetWindowManager() {
+  request_ = Request::NotKnown;
+  stacking_.reset();
+  stackingChanged_ = true;
+  if (!stopped_) tick_.start();
 }
 
 void OnTopRequest::Send() {
@@ -151,10 +171,15 @@ void OnTopRequest::FollowStacking() {
   if (stopped_ || !window_.isVisible() || request_ == Request::NotKnown) return;
   if (stackingChanged_) {
     stackingChanged_ = false;
+    framesMoved_ = false;
     if (ReadStacking()) {
       covered_ = Covered();
       unanswered_ = 0;
     }
+  } else if (framesMoved_) {
+    // The same list over frames moved, resized, shown or hidden: no answer to a request.
+    framesMoved_ = false;
+    covered_ = Covered();
   }
   if (!covered_) {
     followTimer_.stop();
@@ -188,26 +213,65 @@ bool OnTopRequest::ReadStacking() {
   return true;
 }
 
-bool OnTopRequest::Covered() const {
+bool OnTopRequest::Covered() {
   // Without a list (xfwm4 keeps none while it manages one window) nothing tells, so the window
   // asks once. A window not yet listed is asked about when the window manager lists it.
   if (stacking_->empty()) return true;
   const auto self = static_cast<std::uint32_t>(window_.winId());
   const auto listed = std::find(stacking_->begin(), stacking_->end(), self);
-  return listed != stacking_->end() && listed + 1 != stacking_->end();
+  if (listed == stacking_->end() || listed + 1 == stacking_->end()) return false;
+  if (static_cast<std::size_t>(stacking_->end() - listed) > kMostExamined) return true;
+
+  // This window first, then those above it.
+  const std::vector<xcb_window_t> windows(listed, stacking_->end());
+  const std::vector<std::optional<Frame>> frames = ReadFrames(x_->connection, x_->root, windows);
+  const std::vector<std::string> classes = ReadClasses(x_->connection, windows);
+  if (!frames.front()) return false;
+  const Frame& own = *frames.front();
+  bool covered = false;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (!frames[i]) continue;
+    // A window above that moves onto this one, or shows up over it, leaves the list as it is.
+    if (std::find(watchedFrames_.begin(), watchedFrames_.end(), frames[i]->window) ==
+            watchedFrames_.end() &&
+        SelectEvents(x_->connection, frames[i]->window, XCB_EVENT_MASK_STRUCTURE_NOTIFY)) {
+      watchedFrames_.push_back(frames[i]->window);
+    }
+    // Another monitor, which keeps itself above too, never covers this one: the two would take
+    // turns for ever.
+    if (i == 0 || !frames[i]->shown || frames[i]->window == own.window ||
+        (!classes[i].empty() && classes[i] == classes.front())) {
+      continue;
+    }
+    covered = covered || Overlap(frames[i]->box, own.box);
+  }
+  return covered;
 }
 
 bool OnTopRequest::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
   if (eventType != "xcb_generic_event_t") return false;
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
-  if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
+  const auto kind = event->response_type & ~0x80;
+  if (kind == XCB_CONFIGURE_NOTIFY || kind == XCB_MAP_NOTIFY || kind == XCB_UNMAP_NOTIFY ||
+      kind == XCB_DESTROY_NOTIFY) {
+    // The four begin alike: the window the event was selected on, then the window it is about.
+    const auto* structure = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+    if (kind == XCB_DESTROY_NOTIFY && structure->window == x_->wmCheck) {
+      x_->wmCheck = XCB_WINDOW_NONE;
+      ForgetWindowManager();
+    } else if (std::find(watchedFrames_.begin(), watchedFrames_.end(), structure->event) !=
+               watchedFrames_.end()) {
+      if (kind == XCB_DESTROY_NOTIFY) std::erase(watchedFrames_, structure->event);
+      framesMoved_ = true;
+      if (stackingKept_) followTimer_.start(0);
+    }
+    return false;
+  }
+  if (kind != XCB_PROPERTY_NOTIFY) return false;
   const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
   if (change->window != x_->root) return false;
   if (change->atom == x_->supported || change->atom == x_->supportingWmCheck) {
-    request_ = Request::NotKnown;
-    stacking_.reset();
-    stackingChanged_ = true;
-    if (!stopped_) tick_.start();
+    ForgetWindowManager();
   } else if (change->atom == x_->clientListStacking) {
     stackingChanged_ = true;
     // Read once the changes queued with this one are in (a restack rewrites the list often),

@@ -3,7 +3,9 @@
 # $XDG_RUNTIME_DIR/bus, as in a bare X session), it starts none: no bus process of the display
 # is left once its window is closed. (dbus-launch, which the D-Bus library would run for the
 # display, is in the test set.) With one, named by DBUS_SESSION_BUS_ADDRESS or at
-# $XDG_RUNTIME_DIR/bus, it is one of the bus's connections, as accessibility needs.
+# $XDG_RUNTIME_DIR/bus, it is one of the bus's connections, as accessibility needs. With one
+# that takes the connection and never answers (hung, or its daemon stopped), the window shows
+# in its usual time all the same, without the bus, and one line on standard error says so.
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 command -v dbus-launch >/dev/null || fail "dbus-launch is missing (package dbus-x11)"
@@ -85,5 +87,30 @@ connected_to "unix:path=$XDG_RUNTIME_DIR/bus" ||
   fail "the monitor is not connected to the login session's bus"
 close_monitor
 pass "\$XDG_RUNTIME_DIR/bus: the monitor is connected to it"
+
+# expect_bus_unused WHEN ADDRESS: the monitor, started with the session bus environment ADDRESS
+# of a bus that does not answer, shows its window and says once that it goes on without it.
+expect_bus_unused() {
+  local said
+  start_monitor_with "$2"
+  said=$(grep -c '^kestrova: the session bus .* did not answer within' "$session_dir/kestrova.log" || true)
+  [ "$said" = 1 ] || fail "$1: standard error said $said times that the bus is not used: $(cat "$session_dir/kestrova.log")"
+  close_monitor
+  pass "$1: the window showed without the bus, and said so"
+}
+
+: "${KESTROVA_SILENT_BUS:?KESTROVA_SILENT_BUS must name the built silent_bus program}"
+"$KESTROVA_SILENT_BUS" "$session_dir/silent-bus" >"$session_dir/silent-bus.log" 2>&1 &
+started_pids+=($!)
+for _ in $(seq 100); do
+  grep -qx ready "$session_dir/silent-bus.log" && break
+  sleep 0.05
+done
+grep -qx ready "$session_dir/silent-bus.log" || fail "silent_bus did not start: $(cat "$session_dir/silent-bus.log")"
+expect_bus_unused "a bus that never answers" "unix:path=$session_dir/silent-bus"
+
+kill -STOP "$login_bus"
+expect_bus_unused "the login session's bus, its daemon stopped" -
+kill -CONT "$login_bus"
 [ -z "$(display_bus_processes)" ] || fail "a bus of the display is left: $(display_bus_processes)"
 echo "session_bus: passed"

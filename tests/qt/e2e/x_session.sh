@@ -32,9 +32,10 @@ trap end_session EXIT
 
 note() { echo "$*"; }
 
-# start_x_session [WM]: the display, with openbox or the window manager WM of x_display.sh.
+# start_x_session [WM] [SCREENS]: the display, with openbox or the window manager WM of
+# x_display.sh; on its second X screen with SCREENS 2.
 # shellcheck disable=SC2120 # most scripts take openbox
-start_x_session() { start_x_display "$session_dir" started_pids "${1:-openbox}"; }
+start_x_session() { start_x_display "$session_dir" started_pids "${1:-openbox}" "${2:-1}"; }
 
 # A copy of the program with a Path.txt beside it holding `path_text`, or none at all.
 install_program() {
@@ -65,6 +66,20 @@ start_idle_monitor() {
   # shellcheck disable=SC2119 # no argument
   start_program
   monitor=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"
+}
+
+# start_more_monitors COUNT: COUNT more copies of the installed program, each started once the
+# one before shows its window; sets more_monitors to their windows' ids. kestrova_pid is the
+# last one's.
+start_more_monitors() {
+  local window
+  more_monitors=()
+  for _ in $(seq "$1"); do
+    # shellcheck disable=SC2119 # no argument
+    start_program
+    window=$(wait_for_window "$kMonitorCaption") || fail "monitor $((${#more_monitors[@]} + 2)) did not appear"
+    more_monitors+=("$window")
+  done
 }
 
 has_visible_window() {
@@ -149,6 +164,46 @@ back_on_top_ms() {
       top = $3
     }
     END { if (first == "" || top != window) exit 1; print last - first }'
+}
+
+# expect_quiet SECONDS WHEN: once stacking_watch has printed nothing for a second (at most 10 s),
+# SECONDS pass without a restack message or a change of the stacking list.
+expect_quiet() {
+  local mark since
+  since=$(now_ms)
+  mark=$(stacking_mark)
+  while (($(ms_since "$since") < 10000)); do
+    sleep 1
+    [ "$(stacking_mark)" = "$mark" ] && break
+    mark=$(stacking_mark)
+  done
+  [ "$(stacking_mark)" = "$mark" ] ||
+    fail "$2: the stacking never settled: $(stacking_since "$mark" | awk '{print $1}' | sort | uniq -c | xargs)"
+  sleep "$1"
+  ! stacking_since "$mark" | grep -qE '^(restack|stacking) ' ||
+    fail "$2: the monitors asked $wm to restack in $1 s:" \
+      "$(stacking_since "$mark" | awk '{print $1}' | sort | uniq -c | xargs)"
+  note "$wm: $2: nothing asked in $1 s"
+}
+
+# Whether the window manager stacks WINDOW above OTHER.
+stacked_above() {
+  xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep '^0x' |
+    xargs printf '%d\n' | awk -v window="$1" -v other="$2" '
+      $1 == window {w = NR}
+      $1 == other {o = NR}
+      END {exit !(w > o && o > 0)}'
+}
+
+# back_above WINDOW OTHER MS: waits up to MS milliseconds for WINDOW to be stacked above OTHER.
+back_above() {
+  local since
+  since=$(now_ms)
+  while (($(ms_since "$since") < $3)); do
+    stacked_above "$1" "$2" && return 0
+    sleep 0.05
+  done
+  return 1
 }
 
 # The window with the keyboard focus. (xfwm4 lists a second window, always 0x0, after it.)

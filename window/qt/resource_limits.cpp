@@ -1,0 +1,51 @@
+#include "window/qt/resource_limits.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+
+#include <QString>
+#include <QtGlobal>
+#include <cstdlib>
+
+#include "window/qt/monitor_program.h"
+
+namespace kestrova::qt {
+namespace {
+
+// What Qt says, in QThread::start, when the system refuses a thread.
+constexpr char kThreadRefused[] = "QThread::start: Thread creation error";
+
+QtMessageHandler qtHandler = nullptr;
+
+void EndOnRefusedThread(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String(kThreadRefused))) {
+    // The reason follows in parentheses.
+    const QString reason = message.mid(qsizetype{sizeof kThreadRefused - 1}).trimmed();
+    TellTerminal("cannot start a thread" + (reason.isEmpty() ? "" : " " + reason.toStdString()));
+    // Qt is in the middle of its call, which never returns: nothing is left to end in order.
+    std::_Exit(EXIT_FAILURE);
+  }
+  if (qtHandler != nullptr) qtHandler(type, context, message);
+}
+
+}  // namespace
+
+std::optional<std::string> DescriptorProblem() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return std::nullopt;
+  // A new descriptor takes the lowest number that is free, below the limit; the count stops at
+  // enough, soon after the standard three in any ordinary process.
+  int free = 0;
+  for (rlim_t fd = 0; fd < limit.rlim_cur && free < kFewestFreeDescriptors; ++fd) {
+    if (::fcntl(static_cast<int>(fd), F_GETFD) == -1) ++free;
+  }
+  if (free >= kFewestFreeDescriptors) return std::nullopt;
+  return "the limit on open files (ulimit -n " + std::to_string(limit.rlim_cur) + ") leaves " +
+         std::to_string(free) + " free; the window needs " + std::to_string(kFewestFreeDescriptors);
+}
+
+void EndWhenAThreadCannotStart() {
+  qtHandler = qInstallMessageHandler(EndOnRefusedThread);
+}
+
+}  // namespace kestrova::qt
