@@ -1,11 +1,40 @@
 #include "core/command_line.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <string_view>
+#include <utility>
 
 #include "core/message_text.h"
 #include "core/status_file_error.h"
 
 namespace kestrova {
+namespace {
+
+constexpr std::string_view kStaleAfter = "--stale-after";
+
+// SECONDS of --stale-after: digits alone, as many seconds as a 32-bit count holds; else what is
+// wrong with it.
+std::optional<std::chrono::seconds> ReadSeconds(std::string_view text) {
+  std::uint32_t seconds = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, seconds);
+  if (text.empty() || text.front() < '0' || text.front() > '9' || error != std::errc() ||
+      stop != end) {
+    return std::nullopt;
+  }
+  return std::chrono::seconds(seconds);
+}
+
+std::string WrongSeconds(std::string_view given) {
+  return std::string(kStaleAfter) + " takes SECONDS, a whole number of seconds, 0 or more, and " +
+         (given.empty() ? std::string("an empty one is given")
+                        : "\"" + ForMessage(std::string(given), FileError::kLongestPathShown) +
+                              "\" is given");
+}
+
+}  // namespace
 
 CommandLineRead ReadCommandLine(const std::vector<std::string>& arguments,
                                 std::span<const std::string_view> ownFlags,
@@ -13,8 +42,21 @@ CommandLineRead ReadCommandLine(const std::vector<std::string>& arguments,
   CommandLineRead read;
   std::optional<std::string> unknownOption;
   std::vector<std::string> folders;
+  std::optional<std::string> wrongValue;
   bool optionsEnded = false;
+  bool secondsNext = false;
   for (const std::string& argument : arguments) {
+    std::optional<std::string_view> seconds;
+    if (std::exchange(secondsNext, false)) {
+      seconds = argument;
+    } else if (!optionsEnded && argument.starts_with(std::string(kStaleAfter) + "=")) {
+      seconds = std::string_view(argument).substr(kStaleAfter.size() + 1);
+    }
+    if (seconds) {
+      read.staleAfter = ReadSeconds(*seconds);
+      if (!read.staleAfter && !wrongValue) wrongValue = WrongSeconds(*seconds);
+      continue;
+    }
     const bool option = !optionsEnded && (argument.starts_with('-') ||
                                           (windowsConventions && argument.starts_with('/')));
     if (!option) {
@@ -26,6 +68,8 @@ CommandLineRead ReadCommandLine(const std::vector<std::string>& arguments,
     } else if (argument == "--help" || argument == "-h" ||
                (windowsConventions && argument == "/?")) {
       read.help = true;
+    } else if (argument == kStaleAfter) {
+      secondsNext = true;
     } else if (argument == "--version") {
       read.version = true;
     } else if (std::ranges::find(ownFlags, argument) != ownFlags.end()) {
@@ -34,8 +78,13 @@ CommandLineRead ReadCommandLine(const std::vector<std::string>& arguments,
       unknownOption = argument;
     }
   }
+  if (secondsNext && !wrongValue) {
+    wrongValue = std::string(kStaleAfter) + " needs SECONDS: give a whole number of seconds";
+  }
   if (unknownOption) {
     read.wrong = "unknown option " + ForMessage(*unknownOption, FileError::kLongestPathShown);
+  } else if (wrongValue) {
+    read.wrong = wrongValue;
   } else if (!read.help && !read.version) {
     if (folders.size() > 1) {
       read.wrong = "one FOLDER at most, and " + std::to_string(folders.size()) + " are given";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,14 +38,17 @@ EncodedText FileIn(const Platform& platform, const EncodedText& folder, std::str
 // Path.txt in the given folder.
 EncodedText PathFileIn(const Platform& platform, const EncodedText& folder);
 
-// What a read of a status file found, and the file's last-write time where the system gives it.
+// What a read of a status file found, and the file's last-write time and size where the system
+// gives them.
 struct ReadyTest {
   bool ready = false;
   std::optional<WriteTime> written;
+  std::optional<std::uint64_t> size;
 };
 struct RecordRead {
   StatusRecord record;
   std::optional<WriteTime> written;
+  std::optional<std::uint64_t> size;
 };
 
 // Whether the first field of the pair's status file holds anything but spaces.

@@ -70,13 +70,13 @@ int RunMonitorProgram(int argc, char** argv) {
   return RunReportingFaults([&command] {
     const std::unique_ptr<Platform> platform = MakeSystemPlatform(command.folder);
     MonitorWindow frmMain;
-    return RunMonitor(frmMain, *platform);
+    return RunMonitor(frmMain, *platform, command.options);
   });
 }
 
-int RunMonitor(MonitorWindow& frmMain, const Platform& platform) {
+int RunMonitor(MonitorWindow& frmMain, const Platform& platform, const MonitorOptions& options) {
   MessageBoxFailureHandler failureHandler(frmMain);
-  MonitorCycle cycle(platform, frmMain, failureHandler);
+  MonitorCycle cycle(platform, frmMain, failureHandler, options);
   frmMain.Load(cycle);
   if (failureHandler.HasEnded()) return EXIT_FAILURE;
   return QApplication::exec();

@@ -157,6 +157,10 @@ void MonitorWindow::SetWriteTime(PairCode pair, WriteTime written) {
   Group(pair).SetWriteTime(written);
 }
 
+void MonitorWindow::SetPairMark(PairCode pair, const PairMark& mark) {
+  Group(pair).SetMark(mark);
+}
+
 void MonitorWindow::closeEvent(QCloseEvent* event) {
   StopTimers();
   event->accept();

@@ -42,6 +42,7 @@ class MonitorWindow : public QWidget, public MonitorView {
   void ShowStarted() override;
   void StartRetryTimer(std::chrono::milliseconds pause) override;
   void SetWriteTime(PairCode pair, WriteTime written) override;
+  void SetPairMark(PairCode pair, const PairMark& mark) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -62,7 +62,7 @@ int RunMonitorProgram(HINSTANCE instance, int showCommand, int iconResourceId) {
     const std::unique_ptr<Platform> platform = MakeSystemPlatform(command.folder);
     MonitorWindow frmMain(instance, iconResourceId);
     MessageBoxFailureHandler failureHandler(frmMain);
-    MonitorCycle cycle(*platform, frmMain, failureHandler);
+    MonitorCycle cycle(*platform, frmMain, failureHandler, command.options);
     frmMain.Create(showCommand, failureHandler);
     frmMain.Load(cycle);
     return frmMain.RunEventLoop();
