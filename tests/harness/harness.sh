@@ -151,3 +151,23 @@ pixels() {
   for point; do format+="$(colour_at "$point") "; done
   convert "$shot" -format "$format" info:
 }
+
+# light_patch PNG X Y: the colours of the 6x3 pixels about a light's sample point X,Y (light_points),
+# inside the shape and clear of its letter, as "R,G,B" lines, the most common first.
+light_patch() {
+  convert "$1" -crop "6x3+$(($2 - 3))+$(($3 - 1))" +repage -depth 8 txt:- |
+    sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' |
+    sort | uniq -c | sort -rn | awk '{print $2}'
+}
+
+# hatched_light PNG X Y COLOUR: whether the light at X,Y is drawn as a marked one: most of it
+# still COLOUR ("R,G,B"), crossed by dark lines. A live light is COLOUR alone there.
+hatched_light() {
+  local colours
+  colours=$(light_patch "$1" "$2" "$3")
+  [ "$(head -1 <<<"$colours")" = "$4" ] &&
+    awk -F, '$1 + $2 + $3 < 200 {dark = 1} END {exit !dark}' <<<"$colours"
+}
+
+# plain_light PNG X Y COLOUR: whether the light at X,Y is COLOUR alone, as a live light is.
+plain_light() { [ "$(light_patch "$1" "$2" "$3")" = "$4" ]; }
