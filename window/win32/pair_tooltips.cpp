@@ -62,11 +62,16 @@ void PairTooltips::SetWriteTime(PairCode pair, WriteTime written) {
   writeTimes_[PairIndex(pair)] = written;
 }
 
-std::wstring PairTooltips::WriteTimeText(PairCode pair) const {
+void PairTooltips::SetMark(PairCode pair, const PairMark& mark) {
+  marks_[PairIndex(pair)] = mark;
+}
+
+std::wstring PairTooltips::Description(PairCode pair) const {
   const std::optional<WriteTime>& written = writeTimes_[PairIndex(pair)];
-  if (!written) return {};
-  return WideFromUtf8(
-      DescribeWriteTime(PairOf(pair).statusFileName, *written, std::chrono::system_clock::now()));
+  return WideFromUtf8(DescribeMarked(
+      marks_[PairIndex(pair)], written ? DescribeWriteTime(PairOf(pair).statusFileName, *written,
+                                                           std::chrono::system_clock::now())
+                                       : std::string()));
 }
 
 void PairTooltips::Relay(UINT message, WPARAM wParam, LPARAM lParam) const {
@@ -96,7 +101,7 @@ LRESULT PairTooltips::Notify(const NMHDR& header) {
       return 0;
     case TTN_GETDISPINFOW: {
       // Worked out when the tooltip is about to show, so that the age is the age at that moment.
-      shownText_ = WriteTimeText(kPairs[header.idFrom].code);
+      shownText_ = Description(kPairs[header.idFrom].code);
       auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
       info.lpszText = shownText_.data();
       return 0;
