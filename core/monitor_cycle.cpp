@@ -35,13 +35,21 @@ MonitorCycle::MonitorCycle(const Platform& platform, MonitorView& view,
 
 // The one failure policy: whatever fails ends the program with a message naming the failure.
 template <typename Action>
-void MonitorCycle::UnderFailurePolicy(Action action) {
+void MonitorCycle::UnderFailurePolicy(Step step, Action action) {
   try {
     action();
   } catch (const std::exception& failure) {
-    failureHandler_.EndProgram(failure.what());
+    EndProgram(step, failure.what());
   } catch (...) {
-    failureHandler_.EndProgram("unexpected failure");
+    EndProgram(step, "unexpected failure");
+  }
+}
+
+void MonitorCycle::EndProgram(Step step, const std::string& message) {
+  if (step == Step::Poll) {
+    failureHandler_.EndPoll(message);
+  } else {
+    failureHandler_.EndProgram(message);
   }
 }
 
@@ -63,7 +71,7 @@ void MonitorCycle::RetryTick() {
 
 void MonitorCycle::Run(Step step) {
   running_ = true;
-  UnderFailurePolicy([this, step] {
+  UnderFailurePolicy(step, [this, step] {
     const bool keepsGoing = options_.keepGoing && step == Step::Poll;
     try {
       if (step == Step::StartUp) {

@@ -119,7 +119,8 @@ class MonitorCycle {
   PairCondition TellMarks(bool showing);
   void ShowRecord(PairCode code, const StatusRecord& record);
   template <typename Action>
-  void UnderFailurePolicy(Action action);
+  void UnderFailurePolicy(Step step, Action action);
+  void EndProgram(Step step, const std::string& message);
 
   const Platform& platform_;
   MonitorView& view_;

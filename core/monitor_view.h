@@ -63,6 +63,9 @@ class FailureHandler {
  public:
   virtual ~FailureHandler() = default;
   virtual void EndProgram(const std::string& message) = 0;
+  // A failure at a poll, which --keep-going would have marked on its pair instead; by default
+  // told as any other.
+  virtual void EndPoll(const std::string& message) { EndProgram(message); }
 };
 
 }  // namespace kestrova
