@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# With --keep-going a record that turns bad marks its pair instead of ending the monitor: the
+# caption reads "bad record", its lights keep their last good colours, cross-hatched, the
+# profit line is marked, and the lights' descriptions carry the whole message. The first good
+# read brings the live look back; the program is still running throughout.
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
+# shellcheck source-path=SCRIPTDIR source=../../harness/screen_text.sh
+source "$(dirname "$0")/../../harness/screen_text.sh"
+: "${KESTROVA_ACCESSIBLE_TREE:?KESTROVA_ACCESSIBLE_TREE must name accessible_tree.py}"
+
+start_x_session
+start_accessibility
+poll_ms=$(poll_interval_ms)
+write_every_status '1,1,1,1,10' '-1,-1,-1,-1,20'
+install_program "$status_dir/"
+start_program --keep-going
+monitor=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"
+shot=$session_dir/keep-going.png
+gbp_points=$(light_points 96 | awk '$1 == "GBP/USD" {print $3, $4}')
+
+# watch_until WHAT TEST...: screenshots of the monitor until TEST holds for one, within two polls.
+watch_until() {
+  local what=$1 deadline=$(($(now_ms) + 2 * poll_ms + 5000))
+  shift
+  until import -window "$monitor" "$shot" && "$@"; do
+    (($(now_ms) < deadline)) || fail "$what never came; the window reads: $(read_window_text "$monitor" "$session_dir")"
+    sleep 0.3
+  done
+}
+all_gbp() {
+  local x y
+  while read -r x y; do "$1" "$shot" "$x" "$y" "$kRed" || return 1; done <<<"$gbp_points"
+}
+
+watch_until "the first refresh" all_gbp plain_light
+write_status GBP '-1,x,-1,-1,20'
+watch_until "the faulty look" all_gbp hatched_light
+expect_text_shown "$monitor" "Profit: \$10 bad record EUR GBP bad record" "$session_dir"
+pass "the caption and the profit line read bad record; the last good lights stay, hatched"
+tree=$("$KESTROVA_ACCESSIBLE_TREE" "MT4 - Kestrova" 20) || fail "no accessibility tree: $tree"
+track_accessibility
+grep -q "^GBP/USD M: red	bad record: $status_dir/StatusGBPUSD.csv: field 2 (A signal) is not a number: \"x\"; " <<<"$tree" ||
+  fail "GBP/USD M does not carry the whole message: $tree"
+pass "the lights' descriptions carry the whole message"
+kill -0 "$kestrova_pid" || fail "the monitor ended at the bad record"
+! has_visible_window "$kFailureCaption" || fail "a failure message came up"
+
+write_status GBP '-1,-1,-1,-1,20'
+watch_until "the live look" all_gbp plain_light
+read=$(read_window_text "$monitor" "$session_dir")
+! grep -qi 'bad' <<<"$read" || fail "still marked bad after a good record: $read"
+pass "the first good read brings the live look back: $(tr '\n' ' ' <<<"$read")"
+kill -0 "$kestrova_pid" || fail "the monitor ended"
+echo "keep_going: passed"
