@@ -171,3 +171,25 @@ hatched_light() {
 
 # plain_light PNG X Y COLOUR: whether the light at X,Y is COLOUR alone, as a live light is.
 plain_light() { [ "$(light_patch "$1" "$2" "$3")" = "$4" ]; }
+
+# each_light PAIR CHECK SHOT COLOUR: whether CHECK (hatched_light or plain_light) holds, for
+# COLOUR, for every light of PAIR in the screenshot SHOT, taken at 96 DPI.
+each_light() {
+  local x y
+  while read -r x y; do
+    "$2" "$3" "$x" "$y" "$4" || return 1
+  done < <(light_points 96 | awk -v pair="$1" '$1 == pair {print $3, $4}')
+}
+
+# screenshot_until WINDOW SHOT WITHIN_MS WHAT TEST...: screenshots of WINDOW into SHOT until
+# TEST holds for one, for at most WITHIN_MS, else fails naming WHAT with what the window reads
+# (read_window_text, screen_text.sh).
+screenshot_until() {
+  local window=$1 shot=$2 deadline=$(($(now_ms) + $3)) what=$4
+  shift 4
+  until import -window "$window" "$shot" && "$@"; do
+    (($(now_ms) < deadline)) ||
+      fail "$what never came; the window reads: $(read_window_text "$window" "$(dirname "$shot")")"
+    sleep 0.3
+  done
+}

@@ -17,25 +17,11 @@ install_program "$status_dir/"
 start_program --keep-going
 monitor=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"
 shot=$session_dir/keep-going.png
-gbp_points=$(light_points 96 | awk '$1 == "GBP/USD" {print $3, $4}')
 
-# watch_until WHAT TEST...: screenshots of the monitor until TEST holds for one, within two polls.
-watch_until() {
-  local what=$1 deadline=$(($(now_ms) + 2 * poll_ms + 5000))
-  shift
-  until import -window "$monitor" "$shot" && "$@"; do
-    (($(now_ms) < deadline)) || fail "$what never came; the window reads: $(read_window_text "$monitor" "$session_dir")"
-    sleep 0.3
-  done
-}
-all_gbp() {
-  local x y
-  while read -r x y; do "$1" "$shot" "$x" "$y" "$kRed" || return 1; done <<<"$gbp_points"
-}
 
-watch_until "the first refresh" all_gbp plain_light
+screenshot_until "$monitor" "$shot" $((2 * poll_ms + 5000)) "the first refresh" each_light GBP/USD plain_light "$shot" "$kRed"
 write_status GBP '-1,x,-1,-1,20'
-watch_until "the faulty look" all_gbp hatched_light
+screenshot_until "$monitor" "$shot" $((2 * poll_ms + 5000)) "the faulty look" each_light GBP/USD hatched_light "$shot" "$kRed"
 expect_text_shown "$monitor" "Profit: \$10 bad record EUR GBP bad record" "$session_dir"
 pass "the caption and the profit line read bad record; the last good lights stay, hatched"
 tree=$("$KESTROVA_ACCESSIBLE_TREE" "MT4 - Kestrova" 20) || fail "no accessibility tree: $tree"
@@ -47,7 +33,7 @@ kill -0 "$kestrova_pid" || fail "the monitor ended at the bad record"
 ! has_visible_window "$kFailureCaption" || fail "a failure message came up"
 
 write_status GBP '-1,-1,-1,-1,20'
-watch_until "the live look" all_gbp plain_light
+screenshot_until "$monitor" "$shot" $((2 * poll_ms + 5000)) "the live look" each_light GBP/USD plain_light "$shot" "$kRed"
 read=$(read_window_text "$monitor" "$session_dir")
 ! grep -qi 'bad' <<<"$read" || fail "still marked bad after a good record: $read"
 pass "the first good read brings the live look back: $(tr '\n' ' ' <<<"$read")"

@@ -16,26 +16,11 @@ write_every_status '1,1,1,1,10' '-1,-1,-1,-1,20'
 start_kestrova --keep-going
 monitor=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
 shot=$e2e_work/keep-going.png
-gbp_points=$(light_points 96 | awk '$1 == "GBP/USD" {print $3, $4}')
 
-# watch_until WHAT TEST...: screenshots of the monitor until TEST holds for one, within two
-# polls and the time Wine may take to start.
-watch_until() {
-  local what=$1 deadline=$(($(now_ms) + 2 * poll_ms + 15000))
-  shift
-  until import -window "$monitor" "$shot" && "$@"; do
-    (($(now_ms) < deadline)) || fail "$what never came; the window reads: $(read_window_text "$monitor" "$e2e_work")"
-    sleep 0.3
-  done
-}
-all_gbp() {
-  local x y
-  while read -r x y; do "$1" "$shot" "$x" "$y" "$kRed" || return 1; done <<<"$gbp_points"
-}
 
-watch_until "the first refresh" all_gbp plain_light
+screenshot_until "$monitor" "$shot" $((2 * poll_ms + 15000)) "the first refresh" each_light GBP/USD plain_light "$shot" "$kRed"
 write_status GBP '-1,x,-1,-1,20'
-watch_until "the faulty look" all_gbp hatched_light
+screenshot_until "$monitor" "$shot" $((2 * poll_ms + 15000)) "the faulty look" each_light GBP/USD hatched_light "$shot" "$kRed"
 expect_text_shown "$monitor" "EUR GBP bad record" "$e2e_work"
 pass "the caption reads bad record; the last good lights stay, hatched"
 tree=$(print_fact "$ACCESSIBLE_NAMES_EXE" 2>/dev/null) || fail "the probe did not read the lights"
@@ -48,7 +33,7 @@ kill -0 "$kestrova_pid" || fail "kestrova.exe ended at the bad record"
 ! find_window '^Kestrova$' 1 >/dev/null || fail "a failure message came up"
 
 write_status GBP '-1,-1,-1,-1,20'
-watch_until "the live look" all_gbp plain_light
+screenshot_until "$monitor" "$shot" $((2 * poll_ms + 15000)) "the live look" each_light GBP/USD plain_light "$shot" "$kRed"
 read=$(read_window_text "$monitor" "$e2e_work")
 ! grep -qi 'bad' <<<"$read" || fail "still marked bad after a good record: $read"
 pass "the first good read brings the live look back: $(tr '\n' ' ' <<<"$read")"

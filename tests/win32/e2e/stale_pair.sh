@@ -18,29 +18,11 @@ monitor=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMoni
 e2e_pids+=("$!")
 
 shot=$e2e_work/stale.png
-eur_point=$(light_points 96 | awk '$1 == "EUR/USD" && $2 == 0 {print $3, $4}')
-gbp_points=$(light_points 96 | awk '$1 == "GBP/USD" {print $3, $4}')
 
-# watch_until WHAT TEST...: screenshots of the monitor until TEST holds for one, within two
-# polls and the time Wine may take to start.
-watch_until() {
-  local what=$1 deadline=$(($(now_ms) + 2 * poll_ms + 15000))
-  shift
-  until import -window "$monitor" "$shot" && "$@"; do
-    (($(now_ms) < deadline)) || fail "$what never came; the window reads: $(read_window_text "$monitor" "$e2e_work")"
-    sleep 0.3
-  done
-}
-all_gbp() {
-  local x y
-  while read -r x y; do "$1" "$shot" "$x" "$y" "$kRed" || return 1; done <<<"$gbp_points"
-}
-# shellcheck disable=SC2086 # the point is two words
-gbp_hatched() { all_gbp hatched_light && plain_light "$shot" $eur_point "$kGreen"; }
-# shellcheck disable=SC2086 # the point is two words
-gbp_plain() { all_gbp plain_light && plain_light "$shot" $eur_point "$kGreen"; }
+gbp_hatched() { each_light GBP/USD hatched_light "$shot" "$kRed" && each_light EUR/USD plain_light "$shot" "$kGreen"; }
+gbp_plain() { each_light GBP/USD plain_light "$shot" "$kRed" && each_light EUR/USD plain_light "$shot" "$kGreen"; }
 
-watch_until "the stale look" gbp_hatched
+screenshot_until "$monitor" "$shot" $((2 * poll_ms + 15000)) "the stale look" gbp_hatched
 pass "GBP/USD's lights are hatched over their red; EUR/USD's stay plain green"
 expect_text_shown "$monitor" "Profit: \$10 old EUR GBP old" "$e2e_work"
 read=$(read_window_text "$monitor" "$e2e_work")
@@ -58,7 +40,7 @@ done
 pass "another process reads GBP/USD's lights as stale"
 
 write_status GBP '-1,-1,-1,-1,20'
-watch_until "the live look" gbp_plain
+screenshot_until "$monitor" "$shot" $((2 * poll_ms + 15000)) "the live look" gbp_plain
 read=$(read_window_text "$monitor" "$e2e_work")
 ! words_of <<<"$read" | grep -q '^01D$' || fail "still marked old after the rewrite: $read"
 pass "one rewrite brings the live look back"
