@@ -28,10 +28,12 @@ std::optional<std::chrono::seconds> ReadSeconds(std::string_view text) {
 }
 
 std::string WrongSeconds(std::string_view given) {
-  return std::string(kStaleAfter) + " takes SECONDS, a whole number of seconds, 0 or more, and " +
-         (given.empty() ? std::string("an empty one is given")
-                        : "\"" + ForMessage(std::string(given), FileError::kLongestPathShown) +
-                              "\" is given");
+  std::string wrong(kStaleAfter);
+  wrong.append(" takes SECONDS, a whole number of seconds, 0 or more, and ");
+  if (given.empty()) return wrong.append("an empty one is given");
+  return wrong.append("\"")
+      .append(ForMessage(std::string(given), FileError::kLongestPathShown))
+      .append("\" is given");
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ CommandLineRead ReadCommandLine(const std::vector<std::string>& arguments,
     }
   }
   if (secondsNext && !wrongValue) {
-    wrongValue = std::string(kStaleAfter) + " needs SECONDS: give a whole number of seconds";
+    wrongValue = std::string(kStaleAfter).append(" needs SECONDS: give a whole number of seconds");
   }
   if (unknownOption) {
     read.wrong = "unknown option " + ForMessage(*unknownOption, FileError::kLongestPathShown);

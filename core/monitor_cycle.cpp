@@ -125,17 +125,14 @@ void MonitorCycle::RunPoll(bool keepGoing) {
 template <typename Read>
 void MonitorCycle::ReadPair(PairCode code, bool keepGoing, Read read) {
   std::optional<std::string>& fault = faults_[PairIndex(code)];
-  if (!keepGoing) {
-    read();
-    fault.reset();
-    return;
-  }
   try {
     read();
-    fault.reset();
   } catch (const FileError& failure) {
+    if (!keepGoing) throw;
     fault = failure.what();
+    return;
   }
+  fault.reset();
 }
 
 bool MonitorCycle::TestReady(PairCode code) {

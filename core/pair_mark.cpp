@@ -13,42 +13,36 @@ constexpr std::string_view kFaultyShort = "bad record";
 
 std::string MarkedCaption(std::string_view pairName, const PairMark& mark) {
   std::string caption(pairName);
-  switch (mark.condition) {
-    case PairCondition::Live:
-      return caption;
-    case PairCondition::Stale:
-      return caption + std::string(kMarkSeparator) + AgeText(mark.age) + " old";
-    case PairCondition::Faulty:
-      return caption + std::string(kMarkSeparator) + std::string(kFaultyShort);
+  if (mark.condition == PairCondition::Stale) {
+    caption.append(kMarkSeparator).append(AgeText(mark.age)).append(" old");
+  } else if (mark.condition == PairCondition::Faulty) {
+    caption.append(kMarkSeparator).append(kFaultyShort);
   }
   return caption;
 }
 
 std::string DescribeMarked(const PairMark& mark, const std::string& writeTime) {
   std::string note;
-  switch (mark.condition) {
-    case PairCondition::Live:
-      return writeTime;
-    case PairCondition::Stale:
-      note = "stale, " + AgeText(mark.age) + " old";
-      break;
-    case PairCondition::Faulty:
-      note = std::string(kFaultyShort) + ": " + mark.failure;
-      break;
+  if (mark.condition == PairCondition::Live) return writeTime;
+  if (mark.condition == PairCondition::Waiting) {
+    note = "waiting for the first reading";
+  } else if (mark.condition == PairCondition::Stale) {
+    note.append("stale, ").append(AgeText(mark.age)).append(" old");
+  } else {
+    note.append(kFaultyShort).append(": ").append(mark.failure);
   }
-  return writeTime.empty() ? note : note + "; " + writeTime;
+  if (!writeTime.empty()) note.append("; ").append(writeTime);
+  return note;
 }
 
 std::string MarkedProfitLine(const std::string& profitLine, PairCondition worst) {
-  switch (worst) {
-    case PairCondition::Live:
-      return profitLine;
-    case PairCondition::Stale:
-      return profitLine + std::string(kMarkSeparator) + "old";
-    case PairCondition::Faulty:
-      return profitLine + std::string(kMarkSeparator) + std::string(kFaultyShort);
+  std::string line = profitLine;
+  if (worst == PairCondition::Stale) {
+    line.append(kMarkSeparator).append("old");
+  } else if (worst == PairCondition::Faulty) {
+    line.append(kMarkSeparator).append(kFaultyShort);
   }
-  return profitLine;
+  return line;
 }
 
 }  // namespace kestrova

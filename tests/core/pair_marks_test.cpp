@@ -201,12 +201,16 @@ TEST_F(PairMarksTest, KeepGoingMarksAFailingPairAndTheWatchGoesOn) {
 
 TEST(PairMarkTexts, CaptionDescriptionAndProfitLine) {
   EXPECT_EQ(MarkedCaption("EUR/USD", Live()), "EUR/USD");
+  EXPECT_EQ(MarkedCaption("EUR/USD", {PairCondition::Waiting, {}, {}}), "EUR/USD");
   EXPECT_EQ(MarkedCaption("EUR/USD", Stale(seconds(200))), "EUR/USD \u00b7 3 min old");
   EXPECT_EQ(MarkedCaption("GBP/USD", Stale(hours(49))), "GBP/USD \u00b7 2 days old");
   EXPECT_EQ(MarkedCaption("GBP/USD", Faulty("x")), "GBP/USD \u00b7 bad record");
   const std::string written = "StatusEURUSD.csv written 14:02:11, 3 min ago";
   EXPECT_EQ(DescribeMarked(Live(), written), written);
   EXPECT_EQ(DescribeMarked(Live(), ""), "");
+  EXPECT_EQ(DescribeMarked({PairCondition::Waiting, {}, {}}, ""), "waiting for the first reading");
+  EXPECT_EQ(DescribeMarked({PairCondition::Waiting, {}, {}}, written),
+            "waiting for the first reading; " + written);
   EXPECT_EQ(DescribeMarked(Stale(seconds(61)), written), "stale, 1 min old; " + written);
   EXPECT_EQ(DescribeMarked(Stale(seconds(61)), ""), "stale, 1 min old");
   EXPECT_EQ(DescribeMarked(Faulty("/data/x: file not found"), written),

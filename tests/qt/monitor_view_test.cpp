@@ -135,36 +135,43 @@ QString AccessibleDescription(QObject& object) {
   return accessible == nullptr ? QString() : accessible->text(QAccessible::Description);
 }
 
-// The age as DescribeWriteTime tells it, at some moment between `from` and now.
-bool IsAgeFrom(const QString& shown, std::string_view fileName, WriteTime written, WriteTime from) {
+constexpr const char* kWaiting = "waiting for the first reading";
+
+// The age as DescribeWriteTime tells it, at some moment between `from` and now, after `lead`.
+bool IsAgeFrom(const QString& shown, std::string_view fileName, WriteTime written, WriteTime from,
+               const std::string& lead = "") {
   const WriteTime now = std::chrono::system_clock::now();
-  return shown == QString::fromStdString(DescribeWriteTime(fileName, written, from)) ||
-         shown == QString::fromStdString(DescribeWriteTime(fileName, written, now));
+  return shown == QString::fromStdString(lead + DescribeWriteTime(fileName, written, from)) ||
+         shown == QString::fromStdString(lead + DescribeWriteTime(fileName, written, now));
 }
 
+// Until the first poll marks a pair, its tooltip and its lights' descriptions say it waits for
+// the first reading, with the write time once known; then the write time alone.
 TEST_F(MonitorViewTest, AKnownWriteTimeIsToldByTheGroupsTooltipAndItsLightsDescriptions) {
   window.setAttribute(Qt::WA_DontShowOnScreen);
   window.show();
   const QImage before = probe.Snapshot();
-  EXPECT_EQ(ToolTipOver(probe.Group(PairCode::EUR)), "") << "no tooltip before a write time";
-  EXPECT_EQ(AccessibleDescription(probe.Light(PairCode::EUR, 0)), "");
+  EXPECT_EQ(ToolTipOver(probe.Group(PairCode::EUR)), kWaiting);
+  EXPECT_EQ(AccessibleDescription(probe.Light(PairCode::EUR, 0)), kWaiting);
 
   const WriteTime written = std::chrono::system_clock::now() - std::chrono::minutes(3);
   const WriteTime from = std::chrono::system_clock::now();
   view.SetWriteTime(PairCode::EUR, written);
-
-  for (QWidget* over : {static_cast<QWidget*>(&probe.Group(PairCode::EUR)),
-                        static_cast<QWidget*>(&probe.Light(PairCode::EUR, 2))}) {
-    const QString tip = ToolTipOver(*over);
-    EXPECT_TRUE(IsAgeFrom(tip, "StatusEURUSD.csv", written, from)) << tip.toStdString();
+  for (const std::string& lead : {std::string(kWaiting) + "; ", std::string()}) {
+    for (QWidget* over : {static_cast<QWidget*>(&probe.Group(PairCode::EUR)),
+                          static_cast<QWidget*>(&probe.Light(PairCode::EUR, 2))}) {
+      const QString tip = ToolTipOver(*over);
+      EXPECT_TRUE(IsAgeFrom(tip, "StatusEURUSD.csv", written, from, lead)) << tip.toStdString();
+    }
+    for (int index = 0; index < static_cast<int>(kLightsPerPair); ++index) {
+      const QString description = AccessibleDescription(probe.Light(PairCode::EUR, index));
+      EXPECT_TRUE(IsAgeFrom(description, "StatusEURUSD.csv", written, from, lead))
+          << description.toStdString();
+      EXPECT_EQ(AccessibleDescription(probe.Light(PairCode::GBP, index)), kWaiting);
+    }
+    EXPECT_EQ(ToolTipOver(probe.Group(PairCode::GBP)), kWaiting) << "its write time is not known";
+    view.SetPairMark(PairCode::EUR, {});  // the first poll
   }
-  for (int index = 0; index < static_cast<int>(kLightsPerPair); ++index) {
-    const QString description = AccessibleDescription(probe.Light(PairCode::EUR, index));
-    EXPECT_TRUE(IsAgeFrom(description, "StatusEURUSD.csv", written, from))
-        << description.toStdString();
-    EXPECT_EQ(AccessibleDescription(probe.Light(PairCode::GBP, index)), "");
-  }
-  EXPECT_EQ(ToolTipOver(probe.Group(PairCode::GBP)), "") << "the other pair's is not known";
   EXPECT_EQ(probe.Snapshot(), before) << "nothing visible changes";
 }
 
@@ -202,7 +209,7 @@ TEST_F(MonitorViewTest, AMarkedPairShowsItsMarkAndLiveLooksAsBefore) {
   const QImage stale = probe.Snapshot();
   for (int index = 0; index < static_cast<int>(kLightsPerPair); ++index) {
     EXPECT_EQ(AccessibleDescription(probe.Light(PairCode::GBP, index)), "stale, 3 min old");
-    EXPECT_EQ(AccessibleDescription(probe.Light(PairCode::EUR, index)), "");
+    EXPECT_EQ(AccessibleDescription(probe.Light(PairCode::EUR, index)), kWaiting);
     int green = 0;
     int dark = 0;
     const std::vector<QColor> top = LightTop(stale, probe, PairCode::GBP, index, window);

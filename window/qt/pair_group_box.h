@@ -39,7 +39,7 @@ class PairGroupBox : public QGroupBox {
   PairCode pair_;
   std::array<LightWidget*, kLightsPerPair> lights_{};
   std::optional<WriteTime> written_;
-  PairMark mark_;
+  PairMark mark_{PairCondition::Waiting, {}, {}};
 };
 
 // Qt's alignment flags for a label of the layout.

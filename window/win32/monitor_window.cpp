@@ -80,6 +80,7 @@ int LineHeight(HWND window, HFONT font) {
 MonitorWindow::MonitorWindow(HINSTANCE instance, int iconResourceId)
     : instance_(instance), icons_(instance, iconResourceId) {
   lightColours_.fill(kInitialLightColour);
+  marks_.fill({PairCondition::Waiting, {}, {}});
 }
 
 MonitorWindow::~MonitorWindow() {

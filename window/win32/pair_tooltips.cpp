@@ -28,6 +28,7 @@ TTTOOLINFOW Tool(HWND owner, PairCode pair) {
 
 void PairTooltips::Create(HWND owner, HINSTANCE instance) {
   owner_ = owner;
+  marks_.fill({PairCondition::Waiting, {}, {}});
   // Owned by the window only while it shows (TTN_SHOW to TTN_POP): an owned window is moved
   // with its owner on every keep-on-top request, which would double the request's cost in
   // every idle tick; while it shows, that keeps it above the window.

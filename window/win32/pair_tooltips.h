@@ -42,8 +42,8 @@ class PairTooltips {
   HWND owner_ = nullptr;
   HWND tooltip_ = nullptr;
   std::array<std::optional<WriteTime>, kPairs.size()> writeTimes_{};  // by the pair's index
-  std::array<PairMark, kPairs.size()> marks_{};                       // by the pair's index
-  std::wstring shownText_;  // the text the tooltip shows, while it shows it
+  std::array<PairMark, kPairs.size()> marks_{};  // by the pair's index; waiting from Create on
+  std::wstring shownText_;                       // the text the tooltip shows, while it shows it
 };
 
 }  // namespace kestrova::win32
