@@ -77,6 +77,11 @@ TEST_F(MonitorWindowTest, EachPairsGroupBoxTellsTheAgeOfItsStatusFile) {
       << Utf8FromWide(text);
   EXPECT_EQ(TooltipText(window_.Window(), tooltip, PairCode::EUR),
             L"waiting for the first reading");
+
+  // A monitor started with a FOLDER names its account with the file.
+  window_.SetAccount("Account 2");
+  const std::wstring named = TooltipText(window_.Window(), tooltip, PairCode::GBP);
+  EXPECT_EQ(named.rfind(L"StatusGBPUSD.csv in Account 2 written ", 0), 0u) << Utf8FromWide(named);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "core/monitor_cycle.h"
 #include "core/platform_with_folder.h"
+#include "window/light_name.h"
 #include "window/monitor_command_line.h"
 #include "window/qt/message_box_failure_handler.h"
 #include "window/qt/monitor_window.h"
@@ -70,6 +71,9 @@ int RunMonitorProgram(int argc, char** argv) {
   return RunReportingFaults([&command] {
     const std::unique_ptr<Platform> platform = MakeSystemPlatform(command.folder);
     MonitorWindow frmMain;
+    if (command.folder) {
+      frmMain.SetAccount(layout::AccountName(platform->TextForMessage(*command.folder)));
+    }
     return RunMonitor(frmMain, *platform, command.options);
   });
 }

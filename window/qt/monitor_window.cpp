@@ -161,6 +161,10 @@ void MonitorWindow::SetPairMark(PairCode pair, const PairMark& mark) {
   Group(pair).SetMark(mark);
 }
 
+void MonitorWindow::SetAccount(const std::string& account) {
+  for (PairGroupBox* group : pairGroups_) group->SetAccount(account);
+}
+
 void MonitorWindow::closeEvent(QCloseEvent* event) {
   StopTimers();
   event->accept();

@@ -43,6 +43,8 @@ class MonitorWindow : public QWidget, public MonitorView {
   void StartRetryTimer(std::chrono::milliseconds pause) override;
   void SetWriteTime(PairCode pair, WriteTime written) override;
   void SetPairMark(PairCode pair, const PairMark& mark) override;
+  // The account of a monitor started with a FOLDER, named in each pair's tooltip.
+  void SetAccount(const std::string& account);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

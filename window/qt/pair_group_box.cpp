@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <chrono>
 
+#include "window/light_name.h"
 #include "window/qt/qt_text.h"
 #include "window/qt/twips.h"
 #include "window/text_fit.h"
@@ -71,10 +72,7 @@ void PairGroupBox::SetMark(const PairMark& mark) {
 }
 
 QString PairGroupBox::AgeDescription() const {
-  const std::string written = written_ ? DescribeWriteTime(PairOf(pair_).statusFileName, *written_,
-                                                           std::chrono::system_clock::now())
-                                       : std::string();
-  return QString::fromStdString(DescribeMarked(mark_, written));
+  return QString::fromStdString(layout::DescribePair(pair_, mark_, written_, account_));
 }
 
 bool PairGroupBox::event(QEvent* event) {

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <array>
 #include <optional>
+#include <string>
 
 #include "core/light_colour.h"
 #include "core/monitor_view.h"
@@ -28,6 +29,8 @@ class PairGroupBox : public QGroupBox {
 
   void SetWriteTime(WriteTime written) { written_ = written; }
   void SetMark(const PairMark& mark);
+  // The account of a monitor started with a FOLDER, named in the tooltip.
+  void SetAccount(const std::string& account) { account_ = account; }
   // Such as "StatusEURUSD.csv written 14:02:11, 3 min ago", as of now, after the mark where the
   // pair is not live (DescribeMarked); empty before anything is known.
   QString AgeDescription() const;
@@ -40,6 +43,7 @@ class PairGroupBox : public QGroupBox {
   std::array<LightWidget*, kLightsPerPair> lights_{};
   std::optional<WriteTime> written_;
   PairMark mark_{PairCondition::Waiting, {}, {}};
+  std::string account_;
 };
 
 // Qt's alignment flags for a label of the layout.

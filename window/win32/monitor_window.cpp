@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <exception>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -261,10 +260,7 @@ void MonitorWindow::ShowCaption(PairCode pair) {
         ::GetTextExtentPoint32W(dc.Get(), wide.c_str(), static_cast<int>(wide.size()), &size);
         return static_cast<int>(size.cx);
       });
-  const std::wstring wide = WideFromUtf8(caption.text);
-  wchar_t current[256] = {};
-  ::GetWindowTextW(group, current, static_cast<int>(std::size(current)));
-  if (wide != current) ::SetWindowTextW(group, wide.c_str());
+  ::SetWindowTextW(group, WideFromUtf8(caption.text).c_str());
 }
 
 void MonitorWindow::Close(int exitStatus) {

@@ -60,6 +60,8 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   void StartRetryTimer(std::chrono::milliseconds pause) override;
   void SetWriteTime(PairCode pair, WriteTime written) override;
   void SetPairMark(PairCode pair, const PairMark& mark) override;
+  // The account of a monitor started with a FOLDER, named in each pair's tooltip.
+  void SetAccount(const std::string& account) { tooltips_.SetAccount(account); }
 
   // The text and point size that the profit line paints; its window text keeps the whole line.
   const layout::FittedText& ProfitDrawn() const { return profitLabel_->Drawn(); }

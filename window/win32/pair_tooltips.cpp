@@ -10,6 +10,7 @@
 #include "core/win32_error.h"
 #include "core/win32_text.h"
 #include "window/layout.h"
+#include "window/light_name.h"
 #include "window/win32/control_rows.h"
 
 namespace kestrova::win32 {
@@ -68,11 +69,8 @@ void PairTooltips::SetMark(PairCode pair, const PairMark& mark) {
 }
 
 std::wstring PairTooltips::Description(PairCode pair) const {
-  const std::optional<WriteTime>& written = writeTimes_[PairIndex(pair)];
-  return WideFromUtf8(DescribeMarked(
-      marks_[PairIndex(pair)], written ? DescribeWriteTime(PairOf(pair).statusFileName, *written,
-                                                           std::chrono::system_clock::now())
-                                       : std::string()));
+  return WideFromUtf8(
+      layout::DescribePair(pair, marks_[PairIndex(pair)], writeTimes_[PairIndex(pair)], account_));
 }
 
 void PairTooltips::Relay(UINT message, WPARAM wParam, LPARAM lParam) const {

@@ -32,6 +32,8 @@ class PairTooltips {
   void Place(int dpi);
   void SetWriteTime(PairCode pair, WriteTime written);
   void SetMark(PairCode pair, const PairMark& mark);
+  // The account of a monitor started with a FOLDER, named in each tooltip.
+  void SetAccount(const std::string& account) { account_ = account; }
   // The pair's mark and the age of its status file, now; empty before either is known.
   std::wstring Description(PairCode pair) const;
   // The answer to the owner's WM_NOTIFY from the tooltips: the text of a tooltip about to show,
@@ -43,7 +45,8 @@ class PairTooltips {
   HWND tooltip_ = nullptr;
   std::array<std::optional<WriteTime>, kPairs.size()> writeTimes_{};  // by the pair's index
   std::array<PairMark, kPairs.size()> marks_{};  // by the pair's index; waiting from Create on
-  std::wstring shownText_;                       // the text the tooltip shows, while it shows it
+  std::string account_;
+  std::wstring shownText_;  // the text the tooltip shows, while it shows it
 };
 
 }  // namespace kestrova::win32

@@ -2,7 +2,8 @@
 # Old data looks old: a writer keeps rewriting EUR/USD's file and leaves GBP/USD's alone. Past
 # --stale-after, GBP/USD's caption reads its age, its lights are hatched but keep their colour,
 # the profit line is marked, and its lights say "stale" to another process reading the
-# accessibility tree. One rewrite brings the live look back at the next poll.
+# accessibility tree, naming the account of the FOLDER it was started with. One rewrite brings
+# the live look back at the next poll.
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 # shellcheck source-path=SCRIPTDIR source=../../harness/screen_text.sh
@@ -14,7 +15,10 @@ start_accessibility
 poll_ms=$(poll_interval_ms)
 write_every_status '1,1,1,1,10' '-1,-1,-1,-1,20'
 install_program "$status_dir/"
-start_program --stale-after 3
+account="$session_dir/Account 2"
+mkdir -p "$account"
+mv "$app_dir/Path.txt" "$account/Path.txt"
+start_program --stale-after 3 "$account"
 monitor=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"
 (while :; do write_status EUR '1,1,1,1,10'; sleep 0.5; done) &
 started_pids+=("$!")
@@ -35,12 +39,12 @@ pass "the stale caption and the profit line are marked: $(tr '\n' ' ' <<<"$read"
 tree=$("$KESTROVA_ACCESSIBLE_TREE" "MT4 - Kestrova" 20) || fail "no accessibility tree: $tree"
 track_accessibility
 for letter in M A V5 V3 T; do
-  grep -q "^GBP/USD $letter: red	stale, [0-9]* s old; StatusGBPUSD.csv written " <<<"$tree" ||
+  grep -q "^GBP/USD $letter: red	stale, [0-9]* s old; StatusGBPUSD.csv in Account 2 written " <<<"$tree" ||
     fail "GBP/USD $letter is not described as stale: $tree"
-  grep -q "^EUR/USD $letter: green	StatusEURUSD.csv written " <<<"$tree" ||
+  grep -q "^EUR/USD $letter: green	StatusEURUSD.csv in Account 2 written " <<<"$tree" ||
     fail "EUR/USD $letter is not described as live: $tree"
 done
-pass "another process reads GBP/USD's lights as stale"
+pass "another process reads GBP/USD's lights as stale, in Account 2"
 
 write_status GBP '-1,-1,-1,-1,20'
 screenshot_until "$monitor" "$shot" $((2 * poll_ms + 5000)) "the live look" gbp_plain
