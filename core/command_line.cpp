@@ -1,8 +1,8 @@
 #include "core/command_line.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -14,16 +14,17 @@ namespace {
 
 constexpr std::string_view kStaleAfter = "--stale-after";
 
-// SECONDS of --stale-after: digits alone, as many seconds as a 32-bit count holds; else what is
-// wrong with it.
+// SECONDS of --stale-after: digits alone, as many seconds as a 32-bit count holds; nothing for
+// anything else.
 std::optional<std::chrono::seconds> ReadSeconds(std::string_view text) {
-  std::uint32_t seconds = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, seconds);
-  if (text.empty() || text.front() < '0' || text.front() > '9' || error != std::errc() ||
-      stop != end) {
-    return std::nullopt;
+  constexpr std::size_t kMostDigits = 10;  // 4294967295
+  if (text.empty() || text.size() > kMostDigits) return std::nullopt;
+  std::uint64_t seconds = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    seconds = seconds * 10 + static_cast<std::uint64_t>(digit - '0');
   }
+  if (seconds > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
   return std::chrono::seconds(seconds);
 }
 

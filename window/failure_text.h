@@ -18,7 +18,8 @@ inline std::string FailureText(std::string_view message, FailedAt at = FailedAt:
   constexpr std::string_view kEndings[] = {
       "Kestrova ends now.",
       "Kestrova ends now. Started with --keep-going, it marks the pair and keeps watching."};
-  return std::string(message) + "\n\n" + std::string(kEndings[static_cast<std::size_t>(at)]);
+  std::string text(message);
+  return text.append("\n\n").append(kEndings[static_cast<std::size_t>(at)]);
 }
 
 }  // namespace kestrova

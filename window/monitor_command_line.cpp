@@ -20,11 +20,10 @@ constexpr std::string_view kHelp =
     "~/.config/kestrova/). One monitor for each trading account: start each with the folder\n"
     "of its own Path.txt.\n"
     "\n"
-    "  --stale-after SECONDS  mark a pair old once its file is not rewritten for SECONDS (60;\n"
-    "                         0 never)\n"
-    "  --keep-going           a bad record at a poll marks its pair instead of ending\n"
-    "  --help     this text (also -h, and on Windows /?)\n"
-    "  --version  the version\n"
+    "  --stale-after SECONDS  mark a pair old after SECONDS unchanged (60; 0 never)\n"
+    "  --keep-going           a bad record marks its pair instead of ending\n"
+    "  --help                 this text (also -h, and on Windows /?)\n"
+    "  --version              the version\n"
     "\n"
     "Exit status: 0 when the window was closed, 1 after a failure, 2 a wrong command line.\n";
 

@@ -235,10 +235,8 @@ void MonitorWindow::SetPairMark(PairCode pair, const PairMark& mark) {
   shown = mark;
   tooltips_.SetMark(pair, mark);
   ShowCaption(pair);
-  const auto& rows = LightRows();
-  for (std::size_t row = 0; row < rows.size(); ++row) {
-    if (rows[row].pair == pair) Redraw(rows[row].square, RDW_INVALIDATE);
-  }
+  // The pair's lights, which the window paints within the group box.
+  Redraw(layout::PairGroup(pair).box, RDW_INVALIDATE);
 }
 
 void MonitorWindow::ShowCaption(PairCode pair) {
