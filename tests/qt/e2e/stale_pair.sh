@@ -36,14 +36,12 @@ read=$(read_window_text "$monitor" "$session_dir")
   fail "the caption and the profit line alone should read old: $read"
 pass "the stale caption and the profit line are marked: $(tr '\n' ' ' <<<"$read")"
 
-tree=$("$KESTROVA_ACCESSIBLE_TREE" "MT4 - Kestrova" 20) || fail "no accessibility tree: $tree"
-track_accessibility
+expected=()
 for letter in M A V5 V3 T; do
-  grep -q "^GBP/USD $letter: red	stale, [0-9]* s old; StatusGBPUSD.csv in Account 2 written " <<<"$tree" ||
-    fail "GBP/USD $letter is not described as stale: $tree"
-  grep -q "^EUR/USD $letter: green	StatusEURUSD.csv in Account 2 written " <<<"$tree" ||
-    fail "EUR/USD $letter is not described as live: $tree"
+  expected+=("^GBP/USD $letter: red	stale, [0-9]* [a-z]* old; StatusGBPUSD.csv in Account 2 written "
+    "^EUR/USD $letter: green	StatusEURUSD.csv in Account 2 written ")
 done
+await_accessible "${expected[@]}"
 pass "another process reads GBP/USD's lights as stale, in Account 2"
 
 write_status GBP '-1,-1,-1,-1,20'

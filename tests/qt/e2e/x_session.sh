@@ -251,3 +251,21 @@ track_accessibility() {
     done
   done
 }
+
+# await_accessible PATTERN...: reads the monitor's accessibility tree (accessible_tree.py) from
+# another process until it holds a line matching each grep PATTERN, for up to 30 s: a loaded
+# machine exposes the window's objects late. The last tree read is in $tree.
+await_accessible() {
+  local deadline=$(($(now_ms) + 30000)) pattern missing caption=${kMonitorCaption#^}
+  caption=${caption%$}
+  caption=${caption//\\/}
+  while :; do
+    tree=$("$KESTROVA_ACCESSIBLE_TREE" "$caption" 20 2>&1) || tree=''
+    track_accessibility
+    missing=''
+    for pattern; do grep -q "$pattern" <<<"$tree" || { missing=$pattern; break; }; done
+    [ -n "$missing" ] || return 0
+    (($(now_ms) < deadline)) || fail "the accessibility tree holds no line like '$missing': $tree"
+    sleep 0.5
+  done
+}
