@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,10 +18,13 @@ struct CommandLineRead {
   bool version = false;
   std::vector<std::string> flags;  // the program's own options given, in their order
   std::optional<std::string> folder;
+  // --stale-after SECONDS (also --stale-after=SECONDS), the last one given.
+  std::optional<std::chrono::seconds> staleAfter;
 };
 
 // Reads the arguments after the program's name. Options may stand anywhere; "--" makes every
-// later argument a FOLDER. Beside --help (also -h) and --version, the options are `ownFlags`.
+// later argument a FOLDER. Beside --help (also -h), --version and --stale-after SECONDS, a whole
+// number of seconds, 0 or more, the options are `ownFlags`.
 // With `windowsConventions`: "/?" is --help, any other argument that begins with "/" is an
 // option, and a FOLDER's final quote is dropped, since Windows hands `"C:\folder\"` over as
 // `C:\folder"` (the backslash before the closing quote taken as an escape) and no Windows path

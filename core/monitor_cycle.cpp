@@ -30,18 +30,26 @@ LightColour CombinedLight(Signal a, Signal v5, Signal v3) {
 }
 
 MonitorCycle::MonitorCycle(const Platform& platform, MonitorView& view,
-                           FailureHandler& failureHandler)
-    : platform_(platform), view_(view), failureHandler_(failureHandler) {}
+                           FailureHandler& failureHandler, MonitorOptions options)
+    : platform_(platform), view_(view), failureHandler_(failureHandler), options_(options) {}
 
 // The one failure policy: whatever fails ends the program with a message naming the failure.
 template <typename Action>
-void MonitorCycle::UnderFailurePolicy(Action action) {
+void MonitorCycle::UnderFailurePolicy(Step step, Action action) {
   try {
     action();
   } catch (const std::exception& failure) {
-    failureHandler_.EndProgram(failure.what());
+    EndProgram(step, failure.what());
   } catch (...) {
-    failureHandler_.EndProgram("unexpected failure");
+    EndProgram(step, "unexpected failure");
+  }
+}
+
+void MonitorCycle::EndProgram(Step step, const std::string& message) {
+  if (step == Step::Poll) {
+    failureHandler_.EndPoll(message);
+  } else {
+    failureHandler_.EndProgram(message);
   }
 }
 
@@ -63,22 +71,31 @@ void MonitorCycle::RetryTick() {
 
 void MonitorCycle::Run(Step step) {
   running_ = true;
-  UnderFailurePolicy([this, step] {
+  UnderFailurePolicy(step, [this, step] {
+    const bool keepsGoing = options_.keepGoing && step == Step::Poll;
     try {
       if (step == Step::StartUp) {
         RunStartUp();
       } else {
-        RunPoll();
+        RunPoll(false);
       }
       failedTries_ = 0;
     } catch (const StatusFileError&) {
       const std::chrono::steady_clock::time_point now = platform_.Now();
       if (failedTries_ == 0) firstFailure_ = now;
       const std::size_t pauseIndex = std::min(failedTries_++, kRetryPauses.size() - 1);
+      if (now - firstFailure_ < kRetryTime || failedTries_ < kFewestTries) {
+        retryStep_ = step;
+        view_.StartRetryTimer(kRetryPauses[pauseIndex]);
+        return;
+      }
+      failedTries_ = 0;
       // The last try's failure is the one the policy shows.
-      if (now - firstFailure_ >= kRetryTime && failedTries_ >= kFewestTries) throw;
-      retryStep_ = step;
-      view_.StartRetryTimer(kRetryPauses[pauseIndex]);
+      if (!keepsGoing) throw;
+      RunPoll(true);
+    } catch (const LastingFileError&) {
+      if (!keepsGoing) throw;
+      RunPoll(true);
     }
   });
   running_ = false;
@@ -93,22 +110,62 @@ void MonitorCycle::RunStartUp() {
   view_.ShowStarted();
 }
 
-void MonitorCycle::RunPoll() {
+void MonitorCycle::RunPoll(bool keepGoing) {
   for (const PairRow& pair : kPairs) {
     bool& ready = ready_[PairIndex(pair.code)];
-    if (!ready) ready = TestReady(pair.code);
+    if (!ready) ReadPair(pair.code, keepGoing, [&] { ready = TestReady(pair.code); });
   }
-  if (std::ranges::all_of(ready_, std::identity())) RefreshIndicators();
+  if (std::ranges::all_of(ready_, std::identity())) {
+    RefreshIndicators(keepGoing);
+  } else {
+    TellMarks(false);
+  }
+}
+
+template <typename Read>
+void MonitorCycle::ReadPair(PairCode code, bool keepGoing, Read read) {
+  std::optional<std::string>& fault = faults_[PairIndex(code)];
+  try {
+    read();
+  } catch (const FileError& failure) {
+    if (!keepGoing) throw;
+    fault = failure.what();
+    return;
+  }
+  fault.reset();
 }
 
 bool MonitorCycle::TestReady(PairCode code) {
   const ReadyTest test = IsStatusReady(platform_, statusFolder_, code);
-  TellWriteTime(code, test.written);
+  Saw(code, test.written, test.size);
   return test.ready;
 }
 
-void MonitorCycle::TellWriteTime(PairCode code, const std::optional<WriteTime>& written) {
+void MonitorCycle::Saw(PairCode code, const std::optional<WriteTime>& written,
+                       const std::optional<std::uint64_t>& size) {
   if (written) view_.SetWriteTime(code, *written);
+  Freshness& freshness = freshness_[PairIndex(code)];
+  // The system clock is asked only at a file's first read, the one time it counts.
+  freshness.Saw({written, size}, platform_.Now(),
+                freshness.Seen() ? WriteTime() : platform_.SystemNow());
+}
+
+PairCondition MonitorCycle::TellMarks(bool showing) {
+  const std::chrono::steady_clock::time_point now = platform_.Now();
+  PairCondition worst = PairCondition::Live;
+  for (const PairRow& pair : kPairs) {
+    const std::size_t index = PairIndex(pair.code);
+    PairMark mark;
+    if (faults_[index]) {
+      mark = {PairCondition::Faulty, {}, *faults_[index]};
+    } else if (const std::chrono::seconds age = freshness_[index].Age(now);
+               showing && IsStale(age, options_.staleAfter)) {
+      mark = {PairCondition::Stale, age, {}};
+    }
+    worst = std::max(worst, mark.condition);
+    view_.SetPairMark(pair.code, mark);
+  }
+  return worst;
 }
 
 EncodedText MonitorCycle::StatusFile(PairCode code) const {
@@ -119,18 +176,26 @@ bool MonitorCycle::IsPairReady(PairCode code) const {
   return ready_[PairIndex(code)];
 }
 
-void MonitorCycle::RefreshIndicators() {
+void MonitorCycle::RefreshIndicators(bool keepGoing) {
   const RegionalSeparators separators = platform_.Separators();
-  std::optional<double> lowestProfit;
   for (const PairRow& pair : kPairs) {
-    const auto [record, written] =
-        ReadStatusRecord(platform_, statusFolder_, pair.code, separators);
-    TellWriteTime(pair.code, written);
-    ShowRecord(pair.code, record);
-    if (!lowestProfit || record.profit < *lowestProfit) lowestProfit = record.profit;
+    ReadPair(pair.code, keepGoing, [&] {
+      const RecordRead read = ReadStatusRecord(platform_, statusFolder_, pair.code, separators);
+      Saw(pair.code, read.written, read.size);
+      ShowRecord(pair.code, read.record);
+      profits_[PairIndex(pair.code)] = read.record.profit;
+    });
+  }
+  // A faulty pair's last good profit counts; one that never had a good record, none.
+  std::optional<double> lowestProfit;
+  for (const std::optional<double>& profit : profits_) {
+    if (profit && (!lowestProfit || *profit < *lowestProfit)) lowestProfit = profit;
   }
 
-  view_.SetProfitText(ProfitLine(*lowestProfit, separators.thousands));
+  const PairCondition worst = TellMarks(true);
+  if (lowestProfit) {
+    view_.SetProfitText(MarkedProfitLine(ProfitLine(*lowestProfit, separators.thousands), worst));
+  }
   view_.RepaintProfit();
   view_.ProcessPendingEvents();
 }

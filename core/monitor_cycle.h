@@ -3,8 +3,11 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string>
 
+#include "core/freshness.h"
 #include "core/light_colour.h"
 #include "core/monitor_view.h"
 #include "core/platform.h"
@@ -65,11 +68,21 @@ static_assert(
     "the pauses are longer than a tick, grow, none is a multiple of another, and they reach "
     "kRetryTime with their last one");
 
+// What the command line may change in the cycle.
+struct MonitorOptions {
+  // A pair whose file has not been rewritten for longer than this is marked stale; zero never.
+  std::chrono::seconds staleAfter = kDefaultStaleAfter;
+  // A poll whose failure stays after its tries marks the pair whose file failed as faulty, and
+  // the poll goes on, instead of the program ending. Start-up failures end it still.
+  bool keepGoing = false;
+};
+
 // The monitor's state and its start-up and poll sequences. Every failure inside them is handed
 // to the failure handler; nothing escapes to the caller.
 class MonitorCycle {
  public:
-  MonitorCycle(const Platform& platform, MonitorView& view, FailureHandler& failureHandler);
+  MonitorCycle(const Platform& platform, MonitorView& view, FailureHandler& failureHandler,
+               MonitorOptions options = {});
 
   // Once, before the window is first shown: reads Path.txt, tests every pair, enables the poll.
   void StartMonitor();
@@ -89,23 +102,40 @@ class MonitorCycle {
   // Runs a step under the failure policy; a step whose read fails is tried again later.
   void Run(Step step);
   void RunStartUp();
-  void RunPoll();
-  void RefreshIndicators();
+  // With `keepGoing`, a pair whose read fails is marked faulty and the poll goes on.
+  void RunPoll(bool keepGoing);
+  void RefreshIndicators(bool keepGoing);
+  // Runs `read`, the reading of one pair's file. A read that succeeds clears the pair's fault;
+  // with `keepGoing`, one that fails sets it, and otherwise its failure goes on up.
+  template <typename Read>
+  void ReadPair(PairCode code, bool keepGoing, Read read);
   // The ready test of one pair, its file's write time told to the view.
   bool TestReady(PairCode code);
-  void TellWriteTime(PairCode code, const std::optional<WriteTime>& written);
+  // A read of the pair's file found its write time and size.
+  void Saw(PairCode code, const std::optional<WriteTime>& written,
+           const std::optional<std::uint64_t>& size);
+  // Tells the view each pair's mark; stale ones only while `showing` the records. Returns the
+  // worst of them.
+  PairCondition TellMarks(bool showing);
   void ShowRecord(PairCode code, const StatusRecord& record);
   template <typename Action>
-  void UnderFailurePolicy(Action action);
+  void UnderFailurePolicy(Step step, Action action);
+  void EndProgram(Step step, const std::string& message);
 
   const Platform& platform_;
   MonitorView& view_;
   FailureHandler& failureHandler_;
+  MonitorOptions options_;
 
   EncodedText statusFolder_;
   // By the pair's index in kPairs: whether its status file has shown a first field. A pair
   // once ready is never tested again.
   std::array<bool, kPairs.size()> ready_{};
+  // By the pair's index: when its file was last rewritten; the failure of its last read, while
+  // marked faulty; and its last good record's profit.
+  std::array<Freshness, kPairs.size()> freshness_{};
+  std::array<std::optional<std::string>, kPairs.size()> faults_{};
+  std::array<std::optional<double>, kPairs.size()> profits_{};
 
   bool running_ = false;
   std::optional<Step> retryStep_;

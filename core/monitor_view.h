@@ -9,6 +9,7 @@
 #include "core/light_colour.h"
 #include "core/pair_code.h"
 #include "core/status_record.h"
+#include "core/pair_mark.h"
 #include "core/write_time.h"
 
 namespace kestrova {
@@ -54,6 +55,10 @@ class MonitorView {
   // The last-write time of the pair's status file, as its latest read found it. Changes
   // nothing that the window shows; the window tells it (DescribeWriteTime) when asked.
   virtual void SetWriteTime(PairCode /*pair*/, WriteTime /*written*/) {}
+  // Whether the pair's lights are live, stale or faulty, at the end of each poll: its group's
+  // caption, its lights' look and its description show it (MarkedCaption, DescribeMarked). A
+  // window shows a live pair exactly as it shows a pair before any mark.
+  virtual void SetPairMark(PairCode /*pair*/, const PairMark& /*mark*/) {}
 };
 
 // Where every failure ends up: shows `message` and makes the program end with a non-zero
@@ -62,6 +67,9 @@ class FailureHandler {
  public:
   virtual ~FailureHandler() = default;
   virtual void EndProgram(const std::string& message) = 0;
+  // A failure at a poll, which --keep-going would have marked on its pair instead; by default
+  // told as any other.
+  virtual void EndPoll(const std::string& message) { EndProgram(message); }
 };
 
 }  // namespace kestrova

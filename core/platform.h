@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,15 @@ struct RegionalSeparators {
   std::string thousands = ",";
 };
 
+// What an open file tells of its writing: its last-write time and its size, each where the
+// system gives it.
+struct FileStamp {
+  std::optional<WriteTime> written;
+  std::optional<std::uint64_t> size;
+
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 // A file opened for reading; closed when destroyed.
 class InputFile {
  public:
@@ -40,6 +50,9 @@ class InputFile {
   virtual const std::string& DisplayPath() const = 0;
   // The file's last-write time, from the open file itself; none where the system gives none.
   virtual std::optional<WriteTime> LastWriteTime() const = 0;
+  // The last-write time and the size, from the open file itself, in one question where the
+  // system allows.
+  virtual FileStamp Stamp() const { return {LastWriteTime(), std::nullopt}; }
 };
 
 // The little the monitor core needs from the operating system.
@@ -79,6 +92,8 @@ class Platform {
   virtual std::chrono::steady_clock::time_point Now() const {
     return std::chrono::steady_clock::now();
   }
+  // The system's clock, which the user may set: what a file's write time is compared with.
+  virtual WriteTime SystemNow() const { return std::chrono::system_clock::now(); }
 };
 
 // The platform of the system the program was built for.

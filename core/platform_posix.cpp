@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -52,6 +53,7 @@ class PosixInputFile final : public InputFile {
     // The same fstat that proved it a file tells when it was written: no second call per read.
     lastWrite_ = WriteTime(std::chrono::duration<double>(static_cast<double>(info.st_mtim.tv_sec) +
                                                          1e-9 * info.st_mtim.tv_nsec));
+    size_ = static_cast<std::uint64_t>(info.st_size);
   }
   ~PosixInputFile() override { ::close(descriptor_); }
   PosixInputFile(const PosixInputFile&) = delete;
@@ -68,11 +70,13 @@ class PosixInputFile final : public InputFile {
   const std::string& DisplayPath() const override { return path_; }
 
   std::optional<WriteTime> LastWriteTime() const override { return lastWrite_; }
+  FileStamp Stamp() const override { return {lastWrite_, size_}; }
 
  private:
   std::string path_;
   int descriptor_ = -1;
   WriteTime lastWrite_;
+  std::uint64_t size_ = 0;
 };
 
 // The name of the numeric settings, as newlocale(LC_NUMERIC_MASK, "") would take it: LC_ALL,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -70,10 +71,12 @@ class Win32InputFile final : public InputFile {
 
   const std::string& DisplayPath() const override { return path_; }
 
-  std::optional<WriteTime> LastWriteTime() const override {
+  std::optional<WriteTime> LastWriteTime() const override { return Stamp().written; }
+  FileStamp Stamp() const override {
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!::GetFileInformationByHandle(handle_, &info)) return std::nullopt;
-    return win32::WriteTimeOf(info.ftLastWriteTime);
+    if (!::GetFileInformationByHandle(handle_, &info)) return {};
+    return {win32::WriteTimeOf(info.ftLastWriteTime),
+            (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow};
   }
 
  private:

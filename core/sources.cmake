@@ -3,10 +3,12 @@
 set(KESTROVA_CORE_SOURCES
   command_line.cpp
   field_reader.cpp
+  freshness.cpp
   light_colour.cpp
   message_text.cpp
   monitor_cycle.cpp
   number_conversion.cpp
+  pair_mark.cpp
   profit_text.cpp
   setup_hints.cpp
   status_files.cpp

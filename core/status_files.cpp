@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -34,6 +35,7 @@ struct FieldsRead {
   TextEncoding encoding = TextEncoding::Narrow;
   std::vector<std::string> values;
   std::optional<WriteTime> written;
+  std::optional<std::uint64_t> size;
 };
 
 std::string FieldLabel(std::span<const std::string_view> names, std::size_t index) {
@@ -47,7 +49,7 @@ std::string FieldLabel(std::size_t index) {
 // Reads one field of the open file for each name. Its caller closes the file.
 FieldsRead ReadFields(InputFile& file, std::span<const std::string_view> names) {
   FieldReader reader(file);
-  FieldsRead read{file.DisplayPath(), reader.Encoding(), {}, std::nullopt};
+  FieldsRead read{file.DisplayPath(), reader.Encoding(), {}, std::nullopt, std::nullopt};
   for (std::size_t i = 0; i < names.size(); ++i) {
     std::optional<std::string> field = reader.NextField();
     if (!field && reader.PassedLimit()) {
@@ -61,7 +63,9 @@ FieldsRead ReadFields(InputFile& file, std::span<const std::string_view> names) 
     }
     read.values.push_back(std::move(*field));
   }
-  read.written = file.LastWriteTime();
+  FileStamp stamp = file.Stamp();
+  read.written = stamp.written;
+  read.size = stamp.size;
   return read;
 }
 
@@ -201,7 +205,7 @@ EncodedText ReadStatusFolder(const Platform& platform) {
 ReadyTest IsStatusReady(const Platform& platform, const EncodedText& statusFolder, PairCode code) {
   const FieldsRead read =
       ReadFields(*OpenStatusFile(platform, statusFolder, code), std::span(kRecordFields).first(1));
-  return {read.values[0].find_first_not_of(' ') != std::string::npos, read.written};
+  return {read.values[0].find_first_not_of(' ') != std::string::npos, read.written, read.size};
 }
 
 RecordRead ReadStatusRecord(const Platform& platform, const EncodedText& statusFolder,
@@ -213,7 +217,7 @@ RecordRead ReadStatusRecord(const Platform& platform, const EncodedText& statusF
   record.v5 = ToSignal(platform, read, 2, separators);
   record.v3 = ToSignal(platform, read, 3, separators);
   record.profit = ToProfit(platform, read, 4, separators);
-  return {record, read.written};
+  return {record, read.written, read.size};
 }
 
 }  // namespace kestrova

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,14 +47,17 @@ std::optional<EncodedText> PathLineJoinedAtComma(const Platform& platform);
 // "field 1 (M signal)": a field of the status record, by its index, as messages name it.
 std::string RecordFieldLabel(std::size_t index);
 
-// What a read of a status file found, and the file's last-write time where the system gives it.
+// What a read of a status file found, and the file's last-write time and size where the system
+// gives them.
 struct ReadyTest {
   bool ready = false;
   std::optional<WriteTime> written;
+  std::optional<std::uint64_t> size;
 };
 struct RecordRead {
   StatusRecord record;
   std::optional<WriteTime> written;
+  std::optional<std::uint64_t> size;
 };
 
 // Whether the first field of the pair's status file holds anything but spaces.

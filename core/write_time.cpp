@@ -56,9 +56,13 @@ std::string DescribeWriteTime(std::string_view fileName,
   if (unit.withDate) text += DateText(*written);
   text += ClockText(*written) + ", ";
   if (future) return text + "in the future";
-  const auto count = age / unit.size;
-  return text + std::to_string(count) + " " + std::string(count == 1 ? unit.one : unit.many) +
-         " ago";
+  return text + AgeText(age) + " ago";
+}
+
+std::string AgeText(seconds age) {
+  const AgeUnit& unit = UnitFor(std::max(age, seconds(0)));
+  const auto count = std::max(age, seconds(0)) / unit.size;
+  return std::to_string(count) + " " + std::string(count == 1 ? unit.one : unit.many);
 }
 
 std::string DescribeWriteTime(std::string_view fileName, WriteTime written, WriteTime now) {

@@ -19,6 +19,10 @@ using WriteTime = std::chrono::time_point<std::chrono::system_clock, std::chrono
 // cannot put in local time reads "written at an unknown time".
 std::string DescribeWriteTime(std::string_view fileName, WriteTime written, WriteTime now);
 
+// An age in whole units of the largest that fits, as DescribeWriteTime tells it: "45 s",
+// "3 min", "2 h", "1 day", "4 days". A negative age reads as 0 s.
+std::string AgeText(std::chrono::seconds age);
+
 // A moment as the local clock showed it.
 struct LocalDateTime {
   int year = 0;

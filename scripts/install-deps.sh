@@ -21,7 +21,7 @@ test_packages=(
   "${release_packages[@]}"
   libgtest-dev libgmock-dev googletest libbenchmark-dev valgrind strace locales procps
   xvfb xauth openbox xfwm4 twm dbus-daemon dbus-x11 xdotool wmctrl x11-utils x11-apps imagemagick
-  tesseract-ocr tesseract-ocr-eng
+  tesseract-ocr tesseract-ocr-eng python3-pyatspi
   libxrandr-dev
   wine wine32:i386 osslsigncode openssl
   clang-14 libclang-rt-14-dev

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,10 +9,17 @@ namespace kestrova {
 // The caption of the failure message box, in both windows.
 inline constexpr const char* kFailureCaption = "Kestrova";
 
+// When the failure came: one at a poll, not at start-up, --keep-going would have outlived.
+enum class FailedAt { StartUp, Poll };
+
 // The failure message box's text: the failure, then after an empty line the sentence that tells
-// the trader the monitor is ending.
-inline std::string FailureText(std::string_view message) {
-  return std::string(message) + "\n\nKestrova ends now.";
+// the trader the monitor is ending, and for a failure at a poll the option that keeps it going.
+inline std::string FailureText(std::string_view message, FailedAt at = FailedAt::StartUp) {
+  constexpr std::string_view kEndings[] = {
+      "Kestrova ends now.",
+      "Kestrova ends now. Started with --keep-going, it marks the pair and keeps watching."};
+  std::string text(message);
+  return text.append("\n\n").append(kEndings[static_cast<std::size_t>(at)]);
 }
 
 }  // namespace kestrova

@@ -21,6 +21,7 @@
 #include "core/monitor_cycle.h"
 #include "core/monitor_view.h"
 #include "core/pair_code.h"
+#include "core/pair_mark.h"
 
 namespace kestrova::layout {
 
@@ -128,6 +129,23 @@ inline constexpr TimerRow kCheckStatusTimer{"tmrCheckStatus", kPollInterval, fal
 inline constexpr TimerRow kOnTopTimer{"tmrOnTop", std::chrono::milliseconds(100), true};
 
 inline constexpr Look kLook{8, 75, 0x000000, 15, 6, 1};
+
+// How a pair's lights are drawn over their fill, by its condition: a waiting or live pair
+// plain, a stale one hatched with diagonal lines, a faulty one cross-hatched, each in
+// kMarkColour. Most of each light keeps its colour, so the last known state still reads,
+// marked as old.
+enum class Hatch { None, Diagonal, Cross };
+inline constexpr std::array<Hatch, 4> kConditionHatch{Hatch::None, Hatch::None, Hatch::Diagonal,
+                                                      Hatch::Cross};
+inline constexpr LightColour kMarkColour = 0x000000;
+static_assert(kConditionHatch[static_cast<std::size_t>(PairCondition::Waiting)] == Hatch::None &&
+                  kConditionHatch[static_cast<std::size_t>(PairCondition::Live)] == Hatch::None &&
+                  kConditionHatch[static_cast<std::size_t>(PairCondition::Faulty)] == Hatch::Cross,
+              "one hatch a condition, in PairCondition's order");
+
+constexpr Hatch HatchOf(PairCondition condition) {
+  return kConditionHatch[static_cast<std::size_t>(condition)];
+}
 
 // The group of a pair.
 constexpr const PairGroupRow& PairGroup(PairCode pair) {

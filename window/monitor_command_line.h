@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/monitor_cycle.h"
 #include "core/platform.h"
 
 namespace kestrova {
@@ -11,13 +12,15 @@ namespace kestrova {
 // The exit status of the monitor given a wrong command line.
 inline constexpr int kWrongCommandLineStatus = 2;
 
-// What the monitor's command line, `kestrova [FOLDER]` or `kestrova --help | --version`, asks
-// for: the window, reading the Path.txt in `folder` when one is given; or, instead of it, only
+// What the monitor's command line, `kestrova [--stale-after SECONDS] [--keep-going] [FOLDER]` or
+// `kestrova --help | --version`, asks for: the window with `options`, reading the Path.txt in
+// `folder` when one is given; or, instead of it, only
 // `answer` shown and the program ended with `exitStatus` (0 after --help and --version,
 // kWrongCommandLineStatus after a wrong command line, whose answer says what is wrong and then
 // gives the usage).
 struct MonitorCommand {
   std::optional<EncodedText> folder;
+  MonitorOptions options;
   std::optional<std::string> answer;
   int exitStatus = 0;
 };

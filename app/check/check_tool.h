@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/monitor_cycle.h"
 #include "core/platform.h"
 
 namespace kestrova {
@@ -16,10 +17,11 @@ inline constexpr int kCheckNotReady = 3;
 
 // Runs the monitor's start-up and at once one poll tick against a text view, with Path.txt read
 // from `folder` (the program's own folder when not given), and prints what the window would
-// show on `out`. On `err`, first any status file written longer ago than kOldStatusFile as a
-// note (with `verbose`, also the Path.txt read and each status file's write time), then a
+// show on `out`, with a pair stale as `options.staleAfter` says (`options.keepGoing` is the
+// window's alone: a failure ends the check). On `err`, first the status file of each stale pair
+// as a note (with `verbose`, also the Path.txt read and each status file's write time), then a
 // failure, or why each pair that is not ready is not. Returns the exit status.
 int RunCheckTool(const Platform& platform, const std::optional<EncodedText>& folder, bool verbose,
-                 std::ostream& out, std::ostream& err);
+                 std::ostream& out, std::ostream& err, MonitorOptions options = {});
 
 }  // namespace kestrova

@@ -46,9 +46,11 @@ void TextView::PrintDetails(std::ostream& out, WriteTime now, bool all) const {
   for (const PairRow& pair : kPairs) {
     const std::optional<WriteTime>& written = writeTimes_[PairIndex(pair.code)];
     if (!written) continue;
-    const bool old = now - *written > kOldStatusFile;
-    if (!all && !old) continue;
-    out << (old ? "note: " : "") << DescribeWriteTime(pair.statusFileName, *written, now) << '\n';
+    const PairMark& mark = marks_[PairIndex(pair.code)];
+    const bool marked = mark.condition != PairCondition::Live;
+    if (!all && !marked) continue;
+    out << (marked ? "note: " : "")
+        << DescribeMarked(mark, DescribeWriteTime(pair.statusFileName, *written, now)) << '\n';
   }
   for (const PairRow& pair : kPairs) {
     for (std::size_t index = 0; index < kLightsPerPair; ++index) {

@@ -11,9 +11,6 @@
 
 namespace kestrova {
 
-// A status file written longer ago than this is told with a note, with or without the details.
-inline constexpr std::chrono::minutes kOldStatusFile{10};
-
 // A MonitorView that keeps what the window would show, to print it.
 class TextView final : public MonitorView {
  public:
@@ -31,6 +28,7 @@ class TextView final : public MonitorView {
   void SetWriteTime(PairCode pair, WriteTime written) override {
     writeTimes_[PairIndex(pair)] = written;
   }
+  void SetPairMark(PairCode pair, const PairMark& mark) override { marks_[PairIndex(pair)] = mark; }
 
   // The pause before the try the cycle asked for, if it asked; each request is handed out once.
   std::optional<std::chrono::milliseconds> TakeRetryPause() {
@@ -43,9 +41,10 @@ class TextView final : public MonitorView {
   void PrintDisplay(std::ostream& out) const;
   // What the cycle told besides the display, a line each, as of `now`. With `all`, "Path.txt: "
   // and the Path.txt read, then the write time of each status file read (DescribeWriteTime);
-  // without it, only the write times older than kOldStatusFile. Those begin with "note: ", as
-  // does each signal that left its light as it was: "note: StatusEURUSD.csv field 1 (M signal)
-  // is 2, which has no colour: the EUR/USD M light keeps its colour".
+  // without it, only those of pairs marked stale or faulty. Those begin with "note: " and the
+  // mark, as the window's tooltip tells it (DescribeMarked), as does each signal that left its
+  // light as it was: "note: StatusEURUSD.csv field 1 (M signal) is 2, which has no colour: the
+  // EUR/USD M light keeps its colour".
   void PrintDetails(std::ostream& out, WriteTime now, bool all) const;
 
  private:
@@ -59,6 +58,7 @@ class TextView final : public MonitorView {
   std::optional<std::string> pathFile_;
   // By the pair's index in kPairs: the latest write time told, if any.
   std::array<std::optional<WriteTime>, kPairs.size()> writeTimes_{};
+  std::array<PairMark, kPairs.size()> marks_{};  // the latest told, by the pair's index
 };
 
 }  // namespace kestrova

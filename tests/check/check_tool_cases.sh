@@ -151,7 +151,7 @@ $(each_pair ' lights: M green, A green, V5 green, V3 green, T green' \
   ' lights: M green, A green, V5 green, V3 green, T green')
 Profit: (\$5)" '' "$tool" "$work/empty_path"
 # The command line: options anywhere, "--" before a folder that begins with "-".
-usage='usage: kestrova-check [--verbose] [FOLDER]
+usage='usage: kestrova-check [--verbose] [--stale-after SECONDS] [FOLDER]
        kestrova-check --help | --version'
 check two_folders runs 2 '' "error: one FOLDER at most, and 2 are given
 $usage" "$tool" a b
@@ -306,26 +306,60 @@ unwritable failure_to_closed_output missing_status_file closed \
   "error: $work/missing_status_file/data/StatusEURUSD.csv: file not found"
 
 # --verbose tells each status file's write time and age, taken from the file as it was read. A
-# file written more than 10 minutes ago is a note, told also without --verbose; the exit status
-# stays.
+# file not rewritten for longer than the stale limit (60 s unless --stale-after gives it) is a
+# note in the window's words, told also without --verbose, and the profit line is marked; the
+# exit status stays.
 touch -d '2020-01-02 03:04:05 UTC' "$work/refreshed/data/StatusEURUSD.csv"
 two_hours_ago=$(($(date +%s) - 7200))
 for file in "${status_files[@]:1}"; do touch -d "@$two_hours_ago" "$work/refreshed/data/$file"; done
 ages=$(cd "$work" && TZ=UTC LC_ALL=C "$tool" --verbose "$work/refreshed" 2>&1 >/dev/null |
   grep ' written ')
-eur_note="note: StatusEURUSD.csv written 2020-01-02 03:04:05, $(( ($(date +%s) - $(date -d '2020-01-02 03:04:05 UTC' +%s)) / 86400 )) days ago"
+eur_days=$(( ($(date +%s) - $(date -d '2020-01-02 03:04:05 UTC' +%s)) / 86400 ))
+eur_note="note: stale, $eur_days days old; StatusEURUSD.csv written 2020-01-02 03:04:05, $eur_days days ago"
 want_ages=$eur_note
 for file in "${status_files[@]:1}"; do
   want_ages+="
-note: $file written $(TZ=UTC date -d "@$two_hours_ago" +%H:%M:%S), 2 h ago"
+note: stale, 2 h old; $file written $(TZ=UTC date -d "@$two_hours_ago" +%H:%M:%S), 2 h ago"
 done
+stale_out="${refreshed_out} · old"
 check verbose_write_times tell_unless "got:
 $ages
   want:
 $want_ages" test "$ages" = "$want_ages"
-check old_files_noted_without_verbose runs 0 "$refreshed_out" "$want_ages" \
+check old_files_noted_without_verbose runs 0 "$stale_out" "$want_ages" \
   env TZ=UTC "$tool" "$work/refreshed"
 for file in "${status_files[@]:1}"; do touch "$work/refreshed/data/$file"; done
-check only_old_files_noted runs 0 "$refreshed_out" "$eur_note" env TZ=UTC "$tool" "$work/refreshed"
+check only_old_files_noted runs 0 "$stale_out" "$eur_note" env TZ=UTC "$tool" "$work/refreshed"
+
+# The stale limit: --stale-after SECONDS (or =SECONDS) moves it, 0 turns it off, a file written
+# in the future counts as just written; a wrong SECONDS is a wrong command line. --keep-going is
+# the monitor's, taken and without effect.
+eur_file=$work/refreshed/data/StatusEURUSD.csv
+touch -d "@$(($(date +%s) - 120))" "$eur_file"
+stale_note="note: stale, 2 min old; StatusEURUSD.csv written $(TZ=UTC date -r "$eur_file" +%H:%M:%S), 2 min ago"
+check stale_after_below_the_age runs 0 "$stale_out" "$stale_note" \
+  env TZ=UTC "$tool" --stale-after 100 "$work/refreshed"
+check stale_after_above_the_age runs 0 "$refreshed_out" '' \
+  env TZ=UTC "$tool" --stale-after=200 "$work/refreshed"
+check stale_after_zero_never_marks runs 0 "$refreshed_out" '' \
+  env TZ=UTC "$tool" "$work/refreshed" --stale-after 0
+check keep_going_changes_nothing runs 0 "$stale_out" "$stale_note" \
+  env TZ=UTC "$tool" --keep-going --stale-after 100 "$work/refreshed"
+touch -d '2300-01-01 00:00:00 UTC' "$eur_file"
+check future_write_time_is_just_written runs 0 "$refreshed_out" '' "$tool" "$work/refreshed"
+wrong_seconds=(-5 abc '' 1.5 ' 5' +5 99999999999)
+wrong_told=('"-5"' '"abc"' 'an empty one' '"1.5"' '" 5"' '"+5"' '"99999999999"')
+for index in "${!wrong_seconds[@]}"; do
+  given=${wrong_told[index]}
+  check "stale_after_wrong_${index}" runs 2 '' \
+    "error: --stale-after takes SECONDS, a whole number of seconds, 0 or more, and $given is given
+$usage" "$tool" --stale-after "${wrong_seconds[index]}" "$work/refreshed"
+done
+check stale_after_without_seconds runs 2 '' \
+  "error: --stale-after needs SECONDS: give a whole number of seconds
+$usage" "$tool" "$work/refreshed" --stale-after
+check stale_after_equals_empty runs 2 '' \
+  "error: --stale-after takes SECONDS, a whole number of seconds, 0 or more, and an empty one is given
+$usage" "$tool" --stale-after= "$work/refreshed"
 
 checks_summary "check tool"

@@ -96,17 +96,20 @@ TEST(TextView, DetailsNameThePathFileAndEachStatusFilesWriteTime) {
   }
 }
 
-// A status file older than kOldStatusFile is a note, with the details or without them; a
-// younger one is told only with the details.
-TEST(TextView, OldStatusFilesAreNotesWithOrWithoutTheDetails) {
+// A status file of a pair marked stale is a note, with the details or without them, in the
+// window's words; a live one is told only with the details.
+TEST(TextView, StaleStatusFilesAreNotesWithOrWithoutTheDetails) {
   const WriteTime now = std::chrono::sys_days(std::chrono::year(2026) / 12 / 24);
-  const WriteTime young = now - kOldStatusFile + std::chrono::seconds(1);
-  const WriteTime old = now - kOldStatusFile - std::chrono::seconds(1);
+  const WriteTime young = now - std::chrono::seconds(59);
+  const WriteTime old = now - std::chrono::seconds(61);
   TextView view;
   view.SetPathFile("/opt/kestrova/Path.txt");
   view.SetWriteTime(PairCode::EUR, young);
   view.SetWriteTime(PairCode::GBP, old);
-  const std::string note = "note: " + DescribeWriteTime("StatusGBPUSD.csv", old, now) + "\n";
+  view.SetPairMark(PairCode::EUR, {});
+  view.SetPairMark(PairCode::GBP, {PairCondition::Stale, std::chrono::seconds(61), {}});
+  const std::string note =
+      "note: stale, 1 min old; " + DescribeWriteTime("StatusGBPUSD.csv", old, now) + "\n";
   for (const bool all : {false, true}) {
     std::ostringstream told;
     view.PrintDetails(told, now, all);

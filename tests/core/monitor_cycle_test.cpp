@@ -61,7 +61,11 @@ std::string ProfitLineOfWholeRefresh(const Calls& calls) {
 
 class MonitorCycleTest : public ::testing::Test {
  protected:
-  MonitorCycleTest() { platform.Write("/opt/kestrova/Path.txt", "/data/\r\n"); }
+  MonitorCycleTest() {
+    platform.Write("/opt/kestrova/Path.txt", "/data/\r\n");
+    // The system clock at the write times the tests give, so that no file is stale.
+    platform.systemNow = WriteTime(std::chrono::seconds(1'800'000'000));
+  }
 
   testing::FakePlatform platform;
   testing::RecordingView view;

@@ -44,6 +44,8 @@ class FakePlatform final : public Platform {
   mutable std::chrono::steady_clock::time_point now;
   std::chrono::milliseconds eachOpenTakes{0};
   bool systemClock = false;
+  // The system's clock, which a user may set; the real one unless given.
+  std::optional<WriteTime> systemNow;
 
   void Write(const std::string& path, const std::string& content,
              std::optional<WriteTime> written = std::nullopt) {
@@ -64,6 +66,10 @@ class FakePlatform final : public Platform {
 
   std::chrono::steady_clock::time_point Now() const override {
     return systemClock ? std::chrono::steady_clock::now() : now;
+  }
+
+  WriteTime SystemNow() const override {
+    return systemNow.value_or(std::chrono::system_clock::now());
   }
 
   std::unique_ptr<InputFile> OpenForReading(const EncodedText& path) const override {
@@ -134,6 +140,7 @@ class FakePlatform final : public Platform {
     }
     const std::string& DisplayPath() const override { return path_; }
     std::optional<WriteTime> LastWriteTime() const override { return file_.written; }
+    FileStamp Stamp() const override { return {file_.written, file_.size}; }
 
    private:
     const FakePlatform& owner_;

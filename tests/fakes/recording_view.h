@@ -25,6 +25,8 @@ class RecordingView final : public MonitorView, public FailureHandler {
   bool retryPending = false;
   // The last write time told for each pair, by the pair's index in kPairs.
   std::array<std::optional<WriteTime>, kPairs.size()> writeTimes;
+  // The last mark told for each pair, by the pair's index in kPairs.
+  std::array<PairMark, kPairs.size()> marks;
   // The Path.txt that start-up read, as it last told.
   std::string pathFile;
   // What the window system delivers inside ProcessPendingEvents, if anything.
@@ -51,6 +53,7 @@ class RecordingView final : public MonitorView, public FailureHandler {
     writeTimes[PairIndex(pair)] = written;
   }
   void SetPathFile(const std::string& path) override { pathFile = path; }
+  void SetPairMark(PairCode pair, const PairMark& mark) override { marks[PairIndex(pair)] = mark; }
   void EndProgram(const std::string& message) override { failures.push_back(message); }
 
   // Delivers the retry timer's ticks, as the window would, until no try is left to come: the

@@ -151,3 +151,45 @@ pixels() {
   for point; do format+="$(colour_at "$point") "; done
   convert "$shot" -format "$format" info:
 }
+
+# light_patch PNG X Y: the colours of the 6x3 pixels about a light's sample point X,Y (light_points),
+# inside the shape and clear of its letter, as "R,G,B" lines, the most common first.
+light_patch() {
+  convert "$1" -crop "6x3+$(($2 - 3))+$(($3 - 1))" +repage -depth 8 txt:- |
+    sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' |
+    sort | uniq -c | sort -rn | awk '{print $2}'
+}
+
+# hatched_light PNG X Y COLOUR: whether the light at X,Y is drawn as a marked one: most of it
+# still COLOUR ("R,G,B"), crossed by dark lines. A live light is COLOUR alone there.
+hatched_light() {
+  local colours
+  colours=$(light_patch "$1" "$2" "$3")
+  [ "$(head -1 <<<"$colours")" = "$4" ] &&
+    awk -F, '$1 + $2 + $3 < 200 {dark = 1} END {exit !dark}' <<<"$colours"
+}
+
+# plain_light PNG X Y COLOUR: whether the light at X,Y is COLOUR alone, as a live light is.
+plain_light() { [ "$(light_patch "$1" "$2" "$3")" = "$4" ]; }
+
+# each_light PAIR CHECK SHOT COLOUR: whether CHECK (hatched_light or plain_light) holds, for
+# COLOUR, for every light of PAIR in the screenshot SHOT, taken at 96 DPI.
+each_light() {
+  local x y
+  while read -r x y; do
+    "$2" "$3" "$x" "$y" "$4" || return 1
+  done < <(light_points 96 | awk -v pair="$1" '$1 == pair {print $3, $4}')
+}
+
+# screenshot_until WINDOW SHOT WITHIN_MS WHAT TEST...: screenshots of WINDOW into SHOT until
+# TEST holds for one, for at most WITHIN_MS, else fails naming WHAT with what the window reads
+# (read_window_text, screen_text.sh).
+screenshot_until() {
+  local window=$1 shot=$2 deadline=$(($(now_ms) + $3)) what=$4
+  shift 4
+  until import -window "$window" "$shot" && "$@"; do
+    (($(now_ms) < deadline)) ||
+      fail "$what never came; the window reads: $(read_window_text "$window" "$(dirname "$shot")")"
+    sleep 0.3
+  done
+}

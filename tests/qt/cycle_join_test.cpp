@@ -134,7 +134,11 @@ TEST_F(CycleJoinTest, TickFailureStopsBothTimersBeforeTheMessageThenEndsTheEvent
   ASSERT_TRUE(message.shown);
   EXPECT_TRUE(message.text.startsWith(QString::fromStdString(kGbpFile)))
       << message.text.toStdString();
-  EXPECT_TRUE(message.text.endsWith("\n\nKestrova ends now.")) << message.text.toStdString();
+  // A failure at a poll names the option that would have kept the monitor watching.
+  // (The box breaks its lines between words.)
+  EXPECT_TRUE(message.text.simplified().endsWith(
+      "Kestrova ends now. Started with --keep-going, it marks the pair and keeps watching."))
+      << message.text.toStdString();
   EXPECT_TRUE(message.staysOnTop);
   EXPECT_TRUE(message.ownedByWindow);
   EXPECT_FALSE(message.pollRunning);
@@ -160,7 +164,8 @@ TEST_F(CycleJoinTest, AFieldThatWouldMakeTheMessageLieIsShownEscaped) {
   EXPECT_EQ(unbroken.toStdString(),
             std::string(kGbpFile) +
                 ": field 1 (M signal) is not a number: \"x\\u2028\\u2028All OK.\\u2029\\u202Eko\""
-                "\n\nKestrova ends now.");
+                "\n\nKestrova ends now. Started with --keep-going, it marks the pair and keeps "
+                "watching.");
 }
 
 // The event loop turns while a read waits to be tried again: the window is kept on top and

@@ -225,7 +225,8 @@ int wmain(int argc, wchar_t** argv) {
 
   const ConsoleRun help = RunInConsole(tool, L"/?");
   Expect(help.status == 0 && !help.output.empty() &&
-             help.output.front() == L"usage: kestrova-check [--verbose] [FOLDER]",
+             help.output.front() ==
+                 L"usage: kestrova-check [--verbose] [--stale-after SECONDS] [FOLDER]",
          "/? prints the usage",
          "  exit status " + std::to_string(help.status) + "\n" + Utf8FromWide(Joined(help.output)));
   const ConsoleRun unknown = RunInConsole(tool, L"/x " + folderArgument);

@@ -74,6 +74,7 @@ TEST_F(MonitorWindowTest, EachLightIsNamedAndDescribedForAssistiveTechnology) {
   window_.SetLightColour(PairCode::EUR, 4, kGreen);
   const WriteTime written = std::chrono::system_clock::now() - std::chrono::seconds(75);
   window_.SetWriteTime(PairCode::EUR, written);
+  window_.SetPairMark(PairCode::EUR, {});  // EUR/USD's first poll; GBP/USD still waits for one
   const WriteTime before = std::chrono::system_clock::now();
   std::vector<Accessible> read;
   for (const HWND light : lights) read.push_back(ReadAccessible(light));
@@ -89,7 +90,7 @@ TEST_F(MonitorWindowTest, EachLightIsNamedAndDescribedForAssistiveTechnology) {
     EXPECT_EQ(read[row].name,
               WideFromUtf8(layout::LightName(PairName(light.pair), letter, colour)));
 
-    std::vector<std::wstring> ages{L""};
+    std::vector<std::wstring> ages{L"waiting for the first reading"};
     if (light.pair == PairCode::EUR) {
       ages = {WideFromUtf8(DescribeWriteTime("StatusEURUSD.csv", written, before)),
               WideFromUtf8(DescribeWriteTime("StatusEURUSD.csv", written, after))};

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
+#include <vector>
+
+#include "core/win32_text.h"
 
 #include "window/layout.h"
 #include "window/win32/monitor_window.h"
@@ -12,6 +17,64 @@
 
 namespace kestrova::win32 {
 namespace {
+
+// The pixels of a light's fill about where LightFill reads it: 6 by 3, clear of letter and
+// outline.
+std::vector<COLORREF> FillPatch(HWND window, const LightRow& light, int dpi) {
+  const PrintedClient printed(window);
+  const PixelRect square = ToPixels(light.square, dpi);
+  const PixelRect letter = ToPixels(light.letterBox, dpi);
+  const int x = (square.left + square.right) / 2;
+  const int y = (square.top + letter.top) / 2;
+  std::vector<COLORREF> patch;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -3; dx < 3; ++dx) patch.push_back(printed.Pixel(x + dx, y + dy));
+  }
+  return patch;
+}
+
+// A stale pair's group box is captioned with its age, cut short with an ellipsis where that is
+// too long for the box at the window's DPI, and its lights keep their fill under a hatch;
+// live again, it looks as before.
+TEST_F(MonitorWindowTest, AMarkedPairIsCaptionedForItsMarkAndItsLightsHatched) {
+  const HWND group = ::GetDlgItem(window_.Window(),
+                                  kFirstControlId + static_cast<int>(GroupBoxRow(PairCode::GBP)));
+  for (int index = 0; index < static_cast<int>(kLightsPerPair); ++index) {
+    window_.SetLightColour(PairCode::GBP, index, kRed);
+  }
+  std::vector<std::vector<COLORREF>> live;
+  for (const LightRow& light : LightRows())
+    live.push_back(FillPatch(window_.Window(), light, dpi_));
+
+  window_.SetPairMark(PairCode::GBP, {PairCondition::Stale, std::chrono::minutes(3), {}});
+  EXPECT_EQ(TextOf(group), L"GBP/USD \u00b7 3 min old");
+  for (std::size_t row = 0; row < LightRows().size(); ++row) {
+    const std::vector<COLORREF> patch = FillPatch(window_.Window(), LightRows()[row], dpi_);
+    if (LightRows()[row].pair != PairCode::GBP) {
+      EXPECT_EQ(patch, live[row]) << "row " << row;
+      continue;
+    }
+    const auto red = std::count(patch.begin(), patch.end(), COLORREF{kRed});
+    const auto black = std::count(patch.begin(), patch.end(), COLORREF{0});
+    EXPECT_GT(red * 2, static_cast<long>(patch.size())) << "the hue stays, row " << row;
+    EXPECT_GT(black, 0) << "the hatch shows, row " << row;
+  }
+
+  window_.SetPairMark(PairCode::GBP,
+                      {PairCondition::Stale, std::chrono::seconds(86400LL * 99'999'999'999), {}});
+  for (const int dpi : {dpi_, 2 * dpi_}) {
+    if (dpi != dpi_) MoveToDpi(window_.Window(), dpi_, dpi);
+    const std::wstring cut = TextOf(group);
+    EXPECT_EQ(cut.back(), L'\u2026') << Utf8FromWide(cut) << " at " << dpi;
+  }
+  MoveToDpi(window_.Window(), 2 * dpi_, dpi_);
+
+  window_.SetPairMark(PairCode::GBP, {});
+  EXPECT_EQ(TextOf(group), L"GBP/USD");
+  for (std::size_t row = 0; row < LightRows().size(); ++row) {
+    EXPECT_EQ(FillPatch(window_.Window(), LightRows()[row], dpi_), live[row]) << "row " << row;
+  }
+}
 
 TEST_F(MonitorWindowTest, CreatedHiddenWithItsCaptionAndClientSize) {
   EXPECT_FALSE(::IsWindowVisible(window_.Window()));

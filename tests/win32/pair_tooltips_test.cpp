@@ -61,11 +61,13 @@ TEST_F(MonitorWindowTest, EachPairsGroupBoxTellsTheAgeOfItsStatusFile) {
     EXPECT_EQ(tool.rect.top, box.top) << group.name;
     EXPECT_EQ(tool.rect.right, box.right) << group.name;
     EXPECT_EQ(tool.rect.bottom, box.bottom) << group.name;
-    EXPECT_EQ(TooltipText(window_.Window(), tooltip, group.pair), L"") << "before any write time";
+    EXPECT_EQ(TooltipText(window_.Window(), tooltip, group.pair), L"waiting for the first reading")
+        << "before the first poll and any write time";
   }
 
   const WriteTime written = std::chrono::system_clock::now() - std::chrono::minutes(3);
   window_.SetWriteTime(PairCode::GBP, written);
+  window_.SetPairMark(PairCode::GBP, {});  // its first poll
   const WriteTime before = std::chrono::system_clock::now();
   const std::wstring text = TooltipText(window_.Window(), tooltip, PairCode::GBP);
   const WriteTime after = std::chrono::system_clock::now();
@@ -73,7 +75,13 @@ TEST_F(MonitorWindowTest, EachPairsGroupBoxTellsTheAgeOfItsStatusFile) {
   EXPECT_TRUE(text == WideFromUtf8(DescribeWriteTime("StatusGBPUSD.csv", written, before)) ||
               text == WideFromUtf8(DescribeWriteTime("StatusGBPUSD.csv", written, after)))
       << Utf8FromWide(text);
-  EXPECT_EQ(TooltipText(window_.Window(), tooltip, PairCode::EUR), L"");
+  EXPECT_EQ(TooltipText(window_.Window(), tooltip, PairCode::EUR),
+            L"waiting for the first reading");
+
+  // A monitor started with a FOLDER names its account with the file.
+  window_.SetAccount("Account 2");
+  const std::wstring named = TooltipText(window_.Window(), tooltip, PairCode::GBP);
+  EXPECT_EQ(named.rfind(L"StatusGBPUSD.csv in Account 2 written ", 0), 0u) << Utf8FromWide(named);
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ QColor ToQColor(LightColour colour) {
   return {RedOf(colour), GreenOf(colour), BlueOf(colour)};
 }
 
+// Qt's pattern for a hatch of the layout.
+Qt::BrushStyle HatchStyle(layout::Hatch hatch) {
+  constexpr Qt::BrushStyle kStyles[] = {Qt::NoBrush, Qt::BDiagPattern, Qt::DiagCrossPattern};
+  return kStyles[static_cast<std::size_t>(hatch)];
+}
+
 // A light for assistive technology: its name, and as its description the age of its status
 // file, worked out when it is read.
 class AccessibleLight : public QAccessibleWidget {
@@ -64,6 +70,12 @@ void LightWidget::SetColour(LightColour colour) {
   update();
 }
 
+void LightWidget::SetCondition(PairCondition condition) {
+  if (condition == condition_) return;
+  condition_ = condition;
+  update();
+}
+
 void LightWidget::UpdateAccessibleName() {
   setAccessibleName(ToQString(layout::LightName(pairName_, letter_, colour_)));
 }
@@ -78,12 +90,20 @@ void LightWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(ToQColor(layout::kLook.lightOutline), outline));
+  const double radius = TwipsToDipsExact(layout::kLook.roundedCornerTwips);
+  const auto draw = [&] {
+    if (shape_ == layout::LightShape::Circle) {
+      painter.drawEllipse(shape);
+    } else {
+      painter.drawRoundedRect(shape, radius, radius);
+    }
+  };
   painter.setBrush(ToQColor(colour_));
-  if (shape_ == layout::LightShape::Circle) {
-    painter.drawEllipse(shape);
-  } else {
-    const double radius = TwipsToDipsExact(layout::kLook.roundedCornerTwips);
-    painter.drawRoundedRect(shape, radius, radius);
+  draw();
+  if (const Qt::BrushStyle hatch = HatchStyle(layout::HatchOf(condition_)); hatch != Qt::NoBrush) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(ToQColor(layout::kMarkColour), hatch));
+    draw();
   }
 }
 

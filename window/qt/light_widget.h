@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/light_colour.h"
+#include "core/pair_mark.h"
 #include "window/layout.h"
 
 namespace kestrova::qt {
@@ -25,6 +26,9 @@ class LightWidget : public QWidget {
 
   LightColour Colour() const { return colour_; }
   void SetColour(LightColour colour);
+  // Draws the light hatched as layout::HatchOf(condition) says, over its colour.
+  void SetCondition(PairCondition condition);
+  PairCondition Condition() const { return condition_; }
   QString AgeDescription() const { return describeAge_(); }
 
  protected:
@@ -37,6 +41,7 @@ class LightWidget : public QWidget {
   std::string pairName_;
   std::string letter_;
   LightColour colour_;
+  PairCondition condition_ = PairCondition::Live;
   DescribeAge describeAge_;
 };
 

@@ -20,9 +20,17 @@
 namespace kestrova::qt {
 
 void MessageBoxFailureHandler::EndProgram(const std::string& message) {
+  End(message, FailedAt::StartUp);
+}
+
+void MessageBoxFailureHandler::EndPoll(const std::string& message) {
+  End(message, FailedAt::Poll);
+}
+
+void MessageBoxFailureHandler::End(const std::string& message, FailedAt at) {
   ended_ = true;
   window_.StopTimers();
-  ShowFailureMessage(message, window_.isVisible() ? &window_ : nullptr);
+  ShowFailureMessage(message, window_.isVisible() ? &window_ : nullptr, at);
 
   // Before the event loop runs this does nothing; the caller of start-up checks HasEnded().
   QCoreApplication::exit(EXIT_FAILURE);
@@ -85,7 +93,7 @@ class QuietBox : public QObject {
 
 }  // namespace
 
-void ShowFailureMessage(const std::string& message, QWidget* owner) {
+void ShowFailureMessage(const std::string& message, QWidget* owner, FailedAt at) {
   TellTerminal(message);
   QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kFailureCaption), QString(),
                   QMessageBox::Ok, owner);
@@ -98,7 +106,7 @@ void ShowFailureMessage(const std::string& message, QWidget* owner) {
   box.setTextFormat(Qt::PlainText);
   const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
   const QRect screenArea = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
-  box.setText(LinesForBox(box, QString::fromStdString(FailureText(message)), screenArea));
+  box.setText(LinesForBox(box, QString::fromStdString(FailureText(message, at)), screenArea));
   box.exec();
 }
 

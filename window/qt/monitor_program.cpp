@@ -11,6 +11,7 @@
 
 #include "core/monitor_cycle.h"
 #include "core/platform_with_folder.h"
+#include "window/light_name.h"
 #include "window/monitor_command_line.h"
 #include "window/qt/message_box_failure_handler.h"
 #include "window/qt/monitor_window.h"
@@ -76,13 +77,16 @@ int RunMonitorProgram(int argc, char** argv) {
   return RunReportingFaults([&command] {
     const std::unique_ptr<Platform> platform = MakeSystemPlatform(command.folder);
     MonitorWindow frmMain;
-    return RunMonitor(frmMain, *platform);
+    if (command.folder) {
+      frmMain.SetAccount(layout::AccountName(platform->TextForMessage(*command.folder)));
+    }
+    return RunMonitor(frmMain, *platform, command.options);
   });
 }
 
-int RunMonitor(MonitorWindow& frmMain, const Platform& platform) {
+int RunMonitor(MonitorWindow& frmMain, const Platform& platform, const MonitorOptions& options) {
   MessageBoxFailureHandler failureHandler(frmMain);
-  MonitorCycle cycle(platform, frmMain, failureHandler);
+  MonitorCycle cycle(platform, frmMain, failureHandler, options);
   frmMain.Load(cycle);
   if (failureHandler.HasEnded()) return EXIT_FAILURE;
   return QApplication::exec();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/monitor_cycle.h"
 #include "core/platform.h"
 
 namespace kestrova::qt {
@@ -21,7 +22,8 @@ int RunMonitorProgram(int argc, char** argv);
 // `frmMain` joined to the monitor cycle on `platform`: the start-up, and unless it failed the
 // event loop, the window shown once start-up has finished. Returns the exit status. Needs the
 // QApplication.
-int RunMonitor(MonitorWindow& frmMain, const Platform& platform);
+int RunMonitor(MonitorWindow& frmMain, const Platform& platform,
+               const MonitorOptions& options = {});
 
 // Writes "kestrova: `message`" to standard error, for a terminal that started the program.
 void TellTerminal(const std::string& message);

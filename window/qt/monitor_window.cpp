@@ -159,6 +159,14 @@ void MonitorWindow::SetWriteTime(PairCode pair, WriteTime written) {
   Group(pair).SetWriteTime(written);
 }
 
+void MonitorWindow::SetPairMark(PairCode pair, const PairMark& mark) {
+  Group(pair).SetMark(mark);
+}
+
+void MonitorWindow::SetAccount(const std::string& account) {
+  for (PairGroupBox* group : pairGroups_) group->SetAccount(account);
+}
+
 void MonitorWindow::closeEvent(QCloseEvent* event) {
   StopTimers();
   event->accept();

@@ -42,6 +42,9 @@ class MonitorWindow : public QWidget, public MonitorView {
   void ShowStarted() override;
   void StartRetryTimer(std::chrono::milliseconds pause) override;
   void SetWriteTime(PairCode pair, WriteTime written) override;
+  void SetPairMark(PairCode pair, const PairMark& mark) override;
+  // The account of a monitor started with a FOLDER, named in each pair's tooltip.
+  void SetAccount(const std::string& account);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,13 +1,18 @@
 #include "window/qt/pair_group_box.h"
 
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QToolTip>
 #include <chrono>
 
+#include "window/light_name.h"
 #include "window/qt/qt_text.h"
 #include "window/qt/twips.h"
+#include "window/text_fit.h"
 
 namespace kestrova::qt {
 
@@ -48,10 +53,26 @@ PairGroupBox::PairGroupBox(const layout::PairGroupRow& row, QWidget* parent)
   for (const layout::LabelRow& letter : row.letters) MakeLabel(letter, this);
 }
 
+void PairGroupBox::SetMark(const PairMark& mark) {
+  if (mark == mark_) return;
+  mark_ = mark;
+  QStyleOptionGroupBox option;
+  initStyleOption(&option);
+  // The caption keeps the inset that the style gives it at the left at the right too.
+  const int inset =
+      style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this).left();
+  const QFont& captionFont = font();
+  const layout::FittedText caption = layout::FitText(
+      MarkedCaption(PairName(pair_), mark_), width() - 2 * inset, captionFont.pointSize(),
+      captionFont.pointSize(), [&captionFont](std::string_view text, int) {
+        return QFontMetrics(captionFont).horizontalAdvance(ToQString(text));
+      });
+  setTitle(ToQString(caption.text));
+  for (LightWidget* light : lights_) light->SetCondition(mark_.condition);
+}
+
 QString PairGroupBox::AgeDescription() const {
-  if (!written_) return {};
-  return QString::fromStdString(
-      DescribeWriteTime(PairOf(pair_).statusFileName, *written_, std::chrono::system_clock::now()));
+  return QString::fromStdString(layout::DescribePair(pair_, mark_, written_, account_));
 }
 
 bool PairGroupBox::event(QEvent* event) {

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <array>
 #include <optional>
+#include <string>
 
 #include "core/light_colour.h"
 #include "core/monitor_view.h"
@@ -15,7 +16,9 @@ class QLabel;
 namespace kestrova::qt {
 
 // The group box of one pair: its five lights, each with its letter drawn over it. Once the
-// last-write time of the pair's status file is known, the group's tooltip tells its age.
+// last-write time of the pair's status file is known, the group's tooltip tells its age. A pair
+// marked stale or faulty has its caption say so, cut short to fit the box, and its lights
+// hatched; its tooltip and its lights' descriptions tell the mark in full.
 class PairGroupBox : public QGroupBox {
   Q_OBJECT
 
@@ -25,8 +28,11 @@ class PairGroupBox : public QGroupBox {
   LightWidget& Light(int index) { return *lights_.at(static_cast<std::size_t>(index)); }
 
   void SetWriteTime(WriteTime written) { written_ = written; }
-  // Such as "StatusEURUSD.csv written 14:02:11, 3 min ago", as of now; empty before any write
-  // time is known.
+  void SetMark(const PairMark& mark);
+  // The account of a monitor started with a FOLDER, named in the tooltip.
+  void SetAccount(const std::string& account) { account_ = account; }
+  // Such as "StatusEURUSD.csv written 14:02:11, 3 min ago", as of now, after the mark where the
+  // pair is not live (DescribeMarked); empty before anything is known.
   QString AgeDescription() const;
 
  protected:
@@ -36,6 +42,8 @@ class PairGroupBox : public QGroupBox {
   PairCode pair_;
   std::array<LightWidget*, kLightsPerPair> lights_{};
   std::optional<WriteTime> written_;
+  PairMark mark_{PairCondition::Waiting, {}, {}};
+  std::string account_;
 };
 
 // Qt's alignment flags for a label of the layout.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/monitor_view.h"
+#include "window/failure_text.h"
 
 namespace kestrova::win32 {
 
@@ -22,17 +23,20 @@ class MessageBoxFailureHandler : public FailureHandler {
   explicit MessageBoxFailureHandler(MonitorWindow& window) : window_(window) {}
 
   void EndProgram(const std::string& message) override;
+  void EndPoll(const std::string& message) override;
 
  private:
+  void End(const std::string& message, FailedAt at);
+
   MonitorWindow& window_;
   bool ended_ = false;
 };
 
-// The error message that ends the program, FailureText(`message`) under kFailureCaption
+// The error message that ends the program, FailureText(`message`, `at`) under kFailureCaption
 // (window/failure_text.h): modal, above every other window, owned by `owner` (nullptr while the
 // monitor window has not been shown). It shows without taking the foreground from the program
 // the trader types into, and flashes its taskbar entry; a click activates it, and from then on
 // the keyboard dismisses it too. Returns once it is dismissed.
-void ShowFailureMessage(const std::string& message, HWND owner);
+void ShowFailureMessage(const std::string& message, HWND owner, FailedAt at = FailedAt::StartUp);
 
 }  // namespace kestrova::win32

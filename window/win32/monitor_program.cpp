@@ -13,6 +13,7 @@
 #include "core/win32_system_dll.h"
 #include "core/win32_text.h"
 #include "window/failure_text.h"
+#include "window/light_name.h"
 #include "window/monitor_command_line.h"
 #include "window/win32/message_box_failure_handler.h"
 #include "window/win32/monitor_window.h"
@@ -63,8 +64,11 @@ int RunMonitorProgram(HINSTANCE instance, int showCommand, int iconResourceId) {
   try {
     const std::unique_ptr<Platform> platform = MakeSystemPlatform(command.folder);
     MonitorWindow frmMain(instance, iconResourceId);
+    if (command.folder) {
+      frmMain.SetAccount(layout::AccountName(platform->TextForMessage(*command.folder)));
+    }
     MessageBoxFailureHandler failureHandler(frmMain);
-    MonitorCycle cycle(*platform, frmMain, failureHandler);
+    MonitorCycle cycle(*platform, frmMain, failureHandler, command.options);
     frmMain.Create(showCommand, failureHandler);
     frmMain.Load(cycle);
     return frmMain.RunEventLoop();

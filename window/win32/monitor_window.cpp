@@ -11,6 +11,7 @@
 #include "core/win32_error.h"
 #include "core/win32_text.h"
 #include "window/layout.h"
+#include "window/text_fit.h"
 #include "window/win32/child_control.h"
 #include "window/win32/device_context.h"
 #include "window/win32/dpi.h"
@@ -76,6 +77,7 @@ int LineHeight(HWND window, HFONT font) {
 MonitorWindow::MonitorWindow(HINSTANCE instance, int iconResourceId)
     : instance_(instance), icons_(instance, iconResourceId), onTop_(kWindowClassName) {
   lightColours_.fill(kInitialLightColour);
+  marks_.fill({PairCondition::Waiting, {}, {}});
 }
 
 MonitorWindow::~MonitorWindow() {
@@ -112,7 +114,7 @@ void MonitorWindow::Create(int showCommand, FailureHandler& failureHandler) {
   for (const PairRow& pair : kPairs)
     groupBoxes[PairIndex(pair.code)] = controls_[GroupBoxRow(pair.code)];
   lights_.Create(groupBoxes, instance_, lightColours_,
-                 [this](PairCode pair) { return tooltips_.WriteTimeText(pair); });
+                 [this](PairCode pair) { return tooltips_.Description(pair); });
   tooltips_.Create(Window(), instance_);
   const int dpi = WindowDpi(Window());
   ApplyDpi(dpi);
@@ -162,6 +164,7 @@ void MonitorWindow::ApplyDpi(int dpi) {
   font_ = font;
   profitLabel_->Place(dpi, profitBox_.Width());
 
+  for (const PairRow& pair : kPairs) ShowCaption(pair.code);
   lights_.Place(dpi);
   tooltips_.Place(dpi);
   icons_.Apply(Window(), dpi);
@@ -224,6 +227,38 @@ void MonitorWindow::SetWriteTime(PairCode pair, WriteTime written) {
   tooltips_.SetWriteTime(pair, written);
 }
 
+void MonitorWindow::SetPairMark(PairCode pair, const PairMark& mark) {
+  PairMark& shown = marks_[PairIndex(pair)];
+  if (shown == mark) return;
+  shown = mark;
+  tooltips_.SetMark(pair, mark);
+  ShowCaption(pair);
+  // The pair's lights, which the window paints within the group box.
+  Redraw(layout::PairGroup(pair).box, RDW_INVALIDATE);
+}
+
+void MonitorWindow::ShowCaption(PairCode pair) {
+  const HWND group = controls_[GroupBoxRow(pair)];
+  const ClientDc dc(group);
+  const Selection selected(dc.Get(), font_);
+  TEXTMETRICW metrics{};
+  ::GetTextMetricsW(dc.Get(), &metrics);
+  RECT box{};
+  ::GetClientRect(group, &box);
+  // A group box draws its caption about one average character in from its left edge; the
+  // same is kept clear at the right.
+  const layout::FittedText caption = layout::FitText(
+      MarkedCaption(PairName(pair), marks_[PairIndex(pair)]),
+      box.right - 2 * metrics.tmAveCharWidth, layout::kLook.letterPointSize,
+      layout::kLook.letterPointSize, [&dc](std::string_view text, int) {
+        const std::wstring wide = WideFromUtf8(text);
+        SIZE size{};
+        ::GetTextExtentPoint32W(dc.Get(), wide.c_str(), static_cast<int>(wide.size()), &size);
+        return static_cast<int>(size.cx);
+      });
+  ::SetWindowTextW(group, WideFromUtf8(caption.text).c_str());
+}
+
 void MonitorWindow::Close(int exitStatus) {
   exitStatus_ = exitStatus;
   if (Window() != nullptr) {
@@ -256,7 +291,8 @@ void MonitorWindow::Redraw(const PixelRect& pixels, UINT flags) const {
 void MonitorWindow::PaintLights(HDC dc) const {
   const auto& rows = LightRows();
   for (std::size_t row = 0; row < rows.size(); ++row) {
-    PaintLight(dc, ToPixels(rows[row].square, dpi_), rows[row].shape, lightColours_[row], dpi_);
+    PaintLight(dc, ToPixels(rows[row].square, dpi_), rows[row].shape, lightColours_[row], dpi_,
+               layout::HatchOf(marks_[PairIndex(rows[row].pair)].condition));
   }
   // The letters over the lights, as transparent labels of the window's font would draw them.
   const Selection selected(dc, font_);

@@ -26,7 +26,7 @@ namespace kestrova::win32 {
 // (tmrCheckStatus, tmrOnTop and the retry timer), and the keep-on-top request. It carries out
 // the monitor's view, and paints the lights and their letters itself. The lights' controls for
 // assistive technology (LightControls) and the pairs' tooltips (PairTooltips) tell the age of each
-// pair's status file.
+// pair's status file. A stale or faulty pair's caption says so and its lights are hatched.
 class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView {
  public:
   // `iconResourceId` names the window's icon among the program's resources; 0 for none.
@@ -60,6 +60,9 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   void ShowStarted() override;
   void StartRetryTimer(std::chrono::milliseconds pause) override;
   void SetWriteTime(PairCode pair, WriteTime written) override;
+  void SetPairMark(PairCode pair, const PairMark& mark) override;
+  // The account of a monitor started with a FOLDER, named in each pair's tooltip.
+  void SetAccount(const std::string& account) { tooltips_.SetAccount(account); }
 
   // The text and point size that the profit line paints; its window text keeps the whole line.
   const layout::FittedText& ProfitDrawn() const { return profitLabel_->Drawn(); }
@@ -76,6 +79,8 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   // After the screens have changed: back onto the nearest work area when the caption is on none.
   void PlaceOnScreens();
   void PaintLights(HDC dc) const;
+  // Captions the pair's group box for its mark, cut short to fit the box at the current DPI.
+  void ShowCaption(PairCode pair);
   void Redraw(const layout::TwipRect& box, UINT flags) const;
   void Redraw(const PixelRect& box, UINT flags) const;
   LRESULT ColourStatic(HDC dc, HWND control) const;
@@ -92,6 +97,7 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   std::optional<ProfitLabel> profitLabel_;  // over controls_[kProfitLabelRow]
   PixelRect profitBox_{};                   // controls_[kProfitLabelRow] as placed, in pixels
   std::array<LightColour, kLightCount> lightColours_{};
+  std::array<PairMark, kPairs.size()> marks_{};       // by the pair's index
   std::array<PixelRect, kLightCount> letterBoxes_{};  // each light's letter as placed, in pixels
   PairTooltips tooltips_;
   LightControls lights_;

@@ -10,6 +10,7 @@
 #include "core/win32_error.h"
 #include "core/win32_text.h"
 #include "window/layout.h"
+#include "window/light_name.h"
 #include "window/win32/control_rows.h"
 
 namespace kestrova::win32 {
@@ -28,6 +29,7 @@ TTTOOLINFOW Tool(HWND owner, PairCode pair) {
 
 void PairTooltips::Create(HWND owner, HINSTANCE instance) {
   owner_ = owner;
+  marks_.fill({PairCondition::Waiting, {}, {}});
   // Owned by the window only while it shows (TTN_SHOW to TTN_POP): an owned window is moved
   // with its owner on every keep-on-top request, which would double the request's cost in
   // every idle tick; while it shows, that keeps it above the window.
@@ -62,11 +64,13 @@ void PairTooltips::SetWriteTime(PairCode pair, WriteTime written) {
   writeTimes_[PairIndex(pair)] = written;
 }
 
-std::wstring PairTooltips::WriteTimeText(PairCode pair) const {
-  const std::optional<WriteTime>& written = writeTimes_[PairIndex(pair)];
-  if (!written) return {};
+void PairTooltips::SetMark(PairCode pair, const PairMark& mark) {
+  marks_[PairIndex(pair)] = mark;
+}
+
+std::wstring PairTooltips::Description(PairCode pair) const {
   return WideFromUtf8(
-      DescribeWriteTime(PairOf(pair).statusFileName, *written, std::chrono::system_clock::now()));
+      layout::DescribePair(pair, marks_[PairIndex(pair)], writeTimes_[PairIndex(pair)], account_));
 }
 
 void PairTooltips::Relay(UINT message, WPARAM wParam, LPARAM lParam) const {
@@ -96,7 +100,7 @@ LRESULT PairTooltips::Notify(const NMHDR& header) {
       return 0;
     case TTN_GETDISPINFOW: {
       // Worked out when the tooltip is about to show, so that the age is the age at that moment.
-      shownText_ = WriteTimeText(kPairs[header.idFrom].code);
+      shownText_ = Description(kPairs[header.idFrom].code);
       auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
       info.lpszText = shownText_.data();
       return 0;

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "core/pair_code.h"
+#include "core/pair_mark.h"
 #include "core/write_time.h"
 
 namespace kestrova::win32 {
 
 // One tooltip a pair, over its group box, telling the age of the pair's status file, such as
-// "StatusEURUSD.csv written 14:02:11, 3 min ago", worked out as it shows.
+// "StatusEURUSD.csv written 14:02:11, 3 min ago", worked out as it shows, after the pair's mark
+// where it is not live (DescribeMarked).
 class PairTooltips {
  public:
   PairTooltips() = default;
@@ -29,8 +31,11 @@ class PairTooltips {
   // Places each pair's tooltip over its group box at `dpi`.
   void Place(int dpi);
   void SetWriteTime(PairCode pair, WriteTime written);
-  // The age of the pair's status file, now; empty before its write time is known.
-  std::wstring WriteTimeText(PairCode pair) const;
+  void SetMark(PairCode pair, const PairMark& mark);
+  // The account of a monitor started with a FOLDER, named in each tooltip.
+  void SetAccount(const std::string& account) { account_ = account; }
+  // The pair's mark and the age of its status file, now; empty before either is known.
+  std::wstring Description(PairCode pair) const;
   // The answer to the owner's WM_NOTIFY from the tooltips: the text of a tooltip about to show,
   // and its owner while it shows.
   LRESULT Notify(const NMHDR& header);
@@ -39,6 +44,8 @@ class PairTooltips {
   HWND owner_ = nullptr;
   HWND tooltip_ = nullptr;
   std::array<std::optional<WriteTime>, kPairs.size()> writeTimes_{};  // by the pair's index
+  std::array<PairMark, kPairs.size()> marks_{};  // by the pair's index; waiting from Create on
+  std::string account_;
   std::wstring shownText_;  // the text the tooltip shows, while it shows it
 };
 

@@ -6,7 +6,7 @@
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
-readonly kUsage='usage: kestrova [FOLDER]'
+readonly kUsage='usage: kestrova [--stale-after SECONDS] [--keep-going] [FOLDER]'
 
 # Each case: the arguments (separated by ";"), the exit status, then the first line of standard
 # output and of standard error ("" for nothing there).
@@ -20,6 +20,12 @@ cases=(
   "--help;--bogus|2||kestrova: unknown option --bogus"
   "one;two|2||kestrova: one FOLDER at most, and 2 are given"
   "|2||kestrova: FOLDER is empty: give the folder that holds Path.txt"
+  # --stale-after takes a whole number of seconds, 0 or more.
+  "--stale-after;-5|2||kestrova: --stale-after takes SECONDS, a whole number of seconds, 0 or more, and \"-5\" is given"
+  "--stale-after;abc|2||kestrova: --stale-after takes SECONDS, a whole number of seconds, 0 or more, and \"abc\" is given"
+  "--stale-after=|2||kestrova: --stale-after takes SECONDS, a whole number of seconds, 0 or more, and an empty one is given"
+  "--keep-going;--stale-after|2||kestrova: --stale-after needs SECONDS: give a whole number of seconds"
+  "--stale-after;0;--keep-going;--;--help|1||kestrova: cannot open the display: DISPLAY is not set"
   # After "--", "--help" is the folder: the window is asked for, and there is no display.
   "--;--help|1||kestrova: cannot open the display: DISPLAY is not set"
 )

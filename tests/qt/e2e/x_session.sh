@@ -268,3 +268,53 @@ expect_startup_message() {
   [ "$exit_status" -eq 1 ] || fail "the program ended with status $exit_status, not 1, after a failure"
   note "  dismissed; exit status $exit_status"
 }
+
+# start_accessibility: a session bus and the accessibility bus on it, as a desktop has them, for
+# accessible_tree.py to read the monitor's objects from another process; the monitor started
+# after it takes part.
+start_accessibility() {
+  local launcher child deadline
+  start_session_bus "$session_dir" started_pids
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$session_dir/at-spi.log" 2>&1 &
+  launcher=$!
+  started_pids+=("$launcher")
+  deadline=$(($(now_ms) + 10000))
+  until xprop -root AT_SPI_BUS 2>/dev/null | grep -q unix; do
+    (($(now_ms) < deadline)) || fail "the accessibility bus did not start: $(cat "$session_dir/at-spi.log")"
+    sleep 0.1
+  done
+  accessibility_pids=("$launcher")
+  track_accessibility
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# track_accessibility: the processes that the accessibility bus has started so far (its bus
+# daemon, the registry it starts when first asked), to be ended with the session by their ids.
+track_accessibility() {
+  local parent child
+  for parent in "${accessibility_pids[@]}"; do
+    for child in $(pgrep -P "$parent"); do
+      [[ " ${accessibility_pids[*]} " == *" $child "* ]] && continue
+      accessibility_pids+=("$child")
+      started_pids+=("$child")
+    done
+  done
+}
+
+# await_accessible PATTERN...: reads the monitor's accessibility tree (accessible_tree.py) from
+# another process until it holds a line matching each grep PATTERN, for up to 30 s: a loaded
+# machine exposes the window's objects late. The last tree read is in $tree.
+await_accessible() {
+  local deadline=$(($(now_ms) + 30000)) pattern missing caption=${kMonitorCaption#^}
+  caption=${caption%$}
+  caption=${caption//\\/}
+  while :; do
+    tree=$("$KESTROVA_ACCESSIBLE_TREE" "$caption" 20 2>&1) || tree=''
+    track_accessibility
+    missing=''
+    for pattern; do grep -q "$pattern" <<<"$tree" || { missing=$pattern; break; }; done
+    [ -n "$missing" ] || return 0
+    (($(now_ms) < deadline)) || fail "the accessibility tree holds no line like '$missing': $tree"
+    sleep 0.5
+  done
+}

@@ -8,7 +8,7 @@ source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_wine
 
-readonly kUsage='usage: kestrova [FOLDER]'
+readonly kUsage='usage: kestrova [--stale-after SECONDS] [--keep-going] [FOLDER]'
 
 # answer_of ARGUMENT...: starts kestrova.exe with the arguments, reads its message box's text
 # into box_text, dismisses it with a click and Return and waits for the program: its exit status is in
@@ -32,6 +32,8 @@ cases=(
   "--version|0|kestrova ${KESTROVA_VERSION:?KESTROVA_VERSION must be the project version}"
   "one;two|2|one FOLDER at most, and 2 are given"
   "/bogus|2|unknown option /bogus"
+  "--stale-after;-1|2|--stale-after takes SECONDS, a whole number of seconds, 0 or more, and \"-1\" is given"
+  "--keep-going;--stale-after|2|--stale-after needs SECONDS: give a whole number of seconds"
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r joined status first_line <<<"$case"

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Old data looks old, in kestrova.exe: a writer keeps rewriting EUR/USD's file and leaves
+# GBP/USD's alone. Past --stale-after, GBP/USD's caption reads its age, its lights are hatched
+# but keep their colour, the profit line is marked, and its lights say "stale" to another
+# process (MSAA). One rewrite brings the live look back at the next poll.
+# shellcheck source=tests/win32/e2e/desktop.sh
+source "$(dirname "$0")/desktop.sh"
+# shellcheck source-path=SCRIPTDIR source=../../harness/screen_text.sh
+source "$(dirname "$0")/../../harness/screen_text.sh"
+start_desktop
+start_wine
+poll_ms=$(poll_interval_ms)
+write_path_txt
+write_every_status '1,1,1,1,10' '-1,-1,-1,-1,20'
+start_kestrova --stale-after 3
+monitor=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
+(while :; do write_status EUR '1,1,1,1,10'; sleep 0.5; done) &
+e2e_pids+=("$!")
+
+shot=$e2e_work/stale.png
+
+gbp_hatched() { each_light GBP/USD hatched_light "$shot" "$kRed" && each_light EUR/USD plain_light "$shot" "$kGreen"; }
+gbp_plain() { each_light GBP/USD plain_light "$shot" "$kRed" && each_light EUR/USD plain_light "$shot" "$kGreen"; }
+
+screenshot_until "$monitor" "$shot" $((2 * poll_ms + 15000)) "the stale look" gbp_hatched
+pass "GBP/USD's lights are hatched over their red; EUR/USD's stay plain green"
+expect_text_shown "$monitor" "Profit: \$10 old EUR GBP old" "$e2e_work"
+read=$(read_window_text "$monitor" "$e2e_work")
+[ "$(words_of <<<"$read" | grep -c '^01D$')" = 2 ] ||
+  fail "the caption and the profit line alone should read old: $read"
+pass "the stale caption and the profit line are marked: $(tr '\n' ' ' <<<"$read")"
+
+tree=$(print_fact "$ACCESSIBLE_NAMES_EXE" 2>/dev/null) || fail "the probe did not read the lights"
+for letter in M A V5 V3 T; do
+  grep -q "^GBP/USD $letter: red	stale, [0-9]* s old; StatusGBPUSD.csv written " <<<"$tree" ||
+    fail "GBP/USD $letter is not described as stale: $tree"
+  grep -q "^EUR/USD $letter: green	StatusEURUSD.csv written " <<<"$tree" ||
+    fail "EUR/USD $letter is not described as live: $tree"
+done
+pass "another process reads GBP/USD's lights as stale"
+
+write_status GBP '-1,-1,-1,-1,20'
+screenshot_until "$monitor" "$shot" $((2 * poll_ms + 15000)) "the live look" gbp_plain
+read=$(read_window_text "$monitor" "$e2e_work")
+! words_of <<<"$read" | grep -q '^01D$' || fail "still marked old after the rewrite: $read"
+pass "one rewrite brings the live look back"
+kill -0 "$kestrova_pid" || fail "kestrova.exe ended"
+echo "stale_pair: passed"
