@@ -193,6 +193,7 @@ void MonitorCycle::RefreshIndicators(bool keepGoing) {
   }
 
   const PairCondition worst = TellMarks(true);
+  view_.SetPairProfits(profits_, separators.thousands);
   if (lowestProfit) {
     view_.SetProfitText(MarkedProfitLine(ProfitLine(*lowestProfit, separators.thousands), worst));
   }

@@ -135,7 +135,7 @@ class MonitorCycle {
   // marked faulty; and its last good record's profit.
   std::array<Freshness, kPairs.size()> freshness_{};
   std::array<std::optional<std::string>, kPairs.size()> faults_{};
-  std::array<std::optional<double>, kPairs.size()> profits_{};
+  PairProfits profits_{};
 
   bool running_ = false;
   std::optional<Step> retryStep_;

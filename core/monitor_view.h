@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ static_assert(kCombinedLightIndex == kLightsPerPair - 1);
 // The letter on each light, by index, as the window and the check tool show it.
 inline constexpr std::array<std::string_view, kLightsPerPair> kLightLetters{"M", "A", "V5", "V3",
                                                                             "T"};
+
+// Each pair's profit, by the pair's index in kPairs; none for a pair without a good record yet.
+using PairProfits = std::array<std::optional<double>, kPairs.size()>;
 
 // The colour of every light from the window's creation until the monitor cycle first sets it.
 inline constexpr LightColour kInitialLightColour = kLightYellow;
@@ -59,6 +63,9 @@ class MonitorView {
   // caption, its lights' look and its description show it (MarkedCaption, DescribeMarked). A
   // window shows a live pair exactly as it shows a pair before any mark.
   virtual void SetPairMark(PairCode /*pair*/, const PairMark& /*mark*/) {}
+  // Each pair's own profit, before the profit line that shows the lower, grouped with
+  // `thousands` where told; the window tells them when asked (DescribeProfits).
+  virtual void SetPairProfits(const PairProfits& /*profits*/, const std::string& /*thousands*/) {}
 };
 
 // Where every failure ends up: shows `message` and makes the program end with a non-zero

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "core/profit_text.h"
+
 namespace kestrova::layout {
 
 std::string LightName(std::string_view pairName, std::string_view letter, LightColour colour) {
@@ -14,6 +16,18 @@ std::string DescribePair(PairCode pair, const PairMark& mark,
   std::string file(PairOf(pair).statusFileName);
   if (!account.empty()) file.append(" in ").append(account);
   return DescribeMarked(mark, DescribeWriteTime(file, *written, std::chrono::system_clock::now()));
+}
+
+std::string DescribeProfits(const PairProfits& profits, const std::string& thousands) {
+  std::string text;
+  for (const PairRow& pair : kPairs) {
+    const std::optional<double>& profit = profits[PairIndex(pair.code)];
+    if (!profit) continue;
+    if (!text.empty()) text.append(", ");
+    text.append(pair.name).append(" ").append(FormatProfit(*profit, thousands));
+  }
+  if (!text.empty()) text.append("; the line shows the lower");
+  return text;
 }
 
 std::string AccountName(std::string_view folder) {

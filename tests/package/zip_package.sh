@@ -8,7 +8,7 @@ source "$(dirname "$0")/package_test.sh"
 
 # The most bytes each program may take: the GUI with its C and C++ runtimes linked in, and the
 # check tool, which also carries the console's code.
-declare -A kSizeBudget=([kestrova.exe]=450000 [kestrova-check.exe]=1400000)
+declare -A kSizeBudget=([kestrova.exe]=500000 [kestrova-check.exe]=1400000)
 
 make_package ZIP
 zip=$(echo "$work"/out/kestrova-*-win32.zip)

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "window/layout.h"
+#include "window/light_name.h"
 #include "window/qt/on_top_request.h"
 #include "window/qt/profit_label.h"
 #include "window/qt/qt_text.h"
@@ -161,6 +162,14 @@ void MonitorWindow::SetWriteTime(PairCode pair, WriteTime written) {
 
 void MonitorWindow::SetPairMark(PairCode pair, const PairMark& mark) {
   Group(pair).SetMark(mark);
+}
+
+void MonitorWindow::SetPairProfits(const PairProfits& profits, const std::string& thousands) {
+  if (profits == profits_) return;
+  profits_ = profits;
+  const QString told = QString::fromStdString(layout::DescribeProfits(profits, thousands));
+  profitLabel_->setToolTip(told);
+  profitLabel_->setAccessibleDescription(told);
 }
 
 void MonitorWindow::SetAccount(const std::string& account) {

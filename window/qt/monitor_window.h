@@ -43,6 +43,7 @@ class MonitorWindow : public QWidget, public MonitorView {
   void StartRetryTimer(std::chrono::milliseconds pause) override;
   void SetWriteTime(PairCode pair, WriteTime written) override;
   void SetPairMark(PairCode pair, const PairMark& mark) override;
+  void SetPairProfits(const PairProfits& profits, const std::string& thousands) override;
   // The account of a monitor started with a FOLDER, named in each pair's tooltip.
   void SetAccount(const std::string& account);
 
@@ -58,6 +59,7 @@ class MonitorWindow : public QWidget, public MonitorView {
   QTimer* onTopTimer_;
   QTimer* retryTimer_;
   std::unique_ptr<OnTopRequest> onTopRequest_;
+  PairProfits profits_{};  // as last told, so that an unchanged poll formats nothing
 };
 
 }  // namespace kestrova::qt

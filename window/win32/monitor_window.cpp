@@ -11,6 +11,7 @@
 #include "core/win32_error.h"
 #include "core/win32_text.h"
 #include "window/layout.h"
+#include "window/light_name.h"
 #include "window/text_fit.h"
 #include "window/win32/child_control.h"
 #include "window/win32/device_context.h"
@@ -235,6 +236,14 @@ void MonitorWindow::SetPairMark(PairCode pair, const PairMark& mark) {
   ShowCaption(pair);
   // The pair's lights, which the window paints within the group box.
   Redraw(layout::PairGroup(pair).box, RDW_INVALIDATE);
+}
+
+void MonitorWindow::SetPairProfits(const PairProfits& profits, const std::string& thousands) {
+  if (profits == profits_) return;
+  profits_ = profits;
+  const std::string told = layout::DescribeProfits(profits, thousands);
+  profitLabel_->SetDescription(told);
+  tooltips_.SetProfitText(told);
 }
 
 void MonitorWindow::ShowCaption(PairCode pair) {

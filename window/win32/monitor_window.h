@@ -61,6 +61,7 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   void StartRetryTimer(std::chrono::milliseconds pause) override;
   void SetWriteTime(PairCode pair, WriteTime written) override;
   void SetPairMark(PairCode pair, const PairMark& mark) override;
+  void SetPairProfits(const PairProfits& profits, const std::string& thousands) override;
   // The account of a monitor started with a FOLDER, named in each pair's tooltip.
   void SetAccount(const std::string& account) { tooltips_.SetAccount(account); }
 
@@ -97,7 +98,8 @@ class MonitorWindow final : public BaseWindow<MonitorWindow>, public MonitorView
   std::optional<ProfitLabel> profitLabel_;  // over controls_[kProfitLabelRow]
   PixelRect profitBox_{};                   // controls_[kProfitLabelRow] as placed, in pixels
   std::array<LightColour, kLightCount> lightColours_{};
-  std::array<PairMark, kPairs.size()> marks_{};       // by the pair's index
+  std::array<PairMark, kPairs.size()> marks_{};  // by the pair's index
+  PairProfits profits_{};  // as last told, so that an unchanged poll formats nothing
   std::array<PixelRect, kLightCount> letterBoxes_{};  // each light's letter as placed, in pixels
   PairTooltips tooltips_;
   LightControls lights_;

@@ -16,12 +16,14 @@
 namespace kestrova::win32 {
 namespace {
 
-// The tool of `pair` among `owner`'s tooltips.
-TTTOOLINFOW Tool(HWND owner, PairCode pair) {
+// The tools among `owner`'s tooltips: one a pair, by its index, then the profit line's.
+constexpr UINT_PTR kProfitTool = kPairs.size();
+
+TTTOOLINFOW Tool(HWND owner, UINT_PTR id) {
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
   tool.hwnd = owner;
-  tool.uId = PairIndex(pair);
+  tool.uId = id;
   return tool;
 }
 
@@ -42,22 +44,26 @@ void PairTooltips::Create(HWND owner, HINSTANCE instance) {
   // through to the window beneath, which relays it (Relay). Not TTF_SUBCLASS: a subclassed
   // window looks its subclass up in the server for each of its messages, the keep-on-top
   // request's three in every idle tick among them.
-  for (const PairRow& pair : kPairs) {
-    TTTOOLINFOW tool = Tool(owner, pair.code);
+  for (UINT_PTR id = 0; id <= kProfitTool; ++id) {
+    TTTOOLINFOW tool = Tool(owner, id);
     tool.lpszText = LPSTR_TEXTCALLBACKW;
     if (!::SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
-      throw std::runtime_error("the tooltip of " + std::string(pair.name) + " cannot be added");
+      throw std::runtime_error("the window's tooltips cannot be added");
     }
   }
 }
 
 void PairTooltips::Place(int dpi) {
-  for (const layout::PairGroupRow& group : layout::kPairGroups) {
-    const PixelRect placed = ToPixels(group.box, dpi);
-    TTTOOLINFOW tool = Tool(owner_, group.pair);
+  const auto place = [this, dpi](UINT_PTR id, const layout::TwipRect& box) {
+    const PixelRect placed = ToPixels(box, dpi);
+    TTTOOLINFOW tool = Tool(owner_, id);
     tool.rect = {placed.left, placed.top, placed.right, placed.bottom};
     ::SendMessageW(tooltip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+  };
+  for (const layout::PairGroupRow& group : layout::kPairGroups) {
+    place(PairIndex(group.pair), group.box);
   }
+  place(kProfitTool, layout::kProfitLabel.box);
 }
 
 void PairTooltips::SetWriteTime(PairCode pair, WriteTime written) {
@@ -90,7 +96,7 @@ void PairTooltips::Destroy() {
 }
 
 LRESULT PairTooltips::Notify(const NMHDR& header) {
-  if (header.hwndFrom != tooltip_ || header.idFrom >= kPairs.size()) return 0;
+  if (header.hwndFrom != tooltip_ || header.idFrom > kProfitTool) return 0;
   switch (header.code) {
     case TTN_SHOW:
       ::SetWindowLongPtrW(tooltip_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner_));
@@ -100,7 +106,8 @@ LRESULT PairTooltips::Notify(const NMHDR& header) {
       return 0;
     case TTN_GETDISPINFOW: {
       // Worked out when the tooltip is about to show, so that the age is the age at that moment.
-      shownText_ = Description(kPairs[header.idFrom].code);
+      shownText_ = header.idFrom == kProfitTool ? WideFromUtf8(profitText_)
+                                                : Description(kPairs[header.idFrom].code);
       auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
       info.lpszText = shownText_.data();
       return 0;

@@ -12,7 +12,8 @@
 
 namespace kestrova::win32 {
 
-// One tooltip a pair, over its group box, telling the age of the pair's status file, such as
+// One tooltip a pair, over its group box, and one over the profit line, telling each pair's own
+// profit (DescribeProfits). A pair's tells the age of the pair's status file, such as
 // "StatusEURUSD.csv written 14:02:11, 3 min ago", worked out as it shows, after the pair's mark
 // where it is not live (DescribeMarked).
 class PairTooltips {
@@ -34,6 +35,8 @@ class PairTooltips {
   void SetMark(PairCode pair, const PairMark& mark);
   // The account of a monitor started with a FOLDER, named in each tooltip.
   void SetAccount(const std::string& account) { account_ = account; }
+  // What the profit line's tooltip shows, in UTF-8.
+  void SetProfitText(const std::string& text) { profitText_ = text; }
   // The pair's mark and the age of its status file, now; empty before either is known.
   std::wstring Description(PairCode pair) const;
   // The answer to the owner's WM_NOTIFY from the tooltips: the text of a tooltip about to show,
@@ -46,6 +49,7 @@ class PairTooltips {
   std::array<std::optional<WriteTime>, kPairs.size()> writeTimes_{};  // by the pair's index
   std::array<PairMark, kPairs.size()> marks_{};  // by the pair's index; waiting from Create on
   std::string account_;
+  std::string profitText_;
   std::wstring shownText_;  // the text the tooltip shows, while it shows it
 };
 

@@ -8,6 +8,7 @@
 #include "window/layout.h"
 #include "window/win32/device_context.h"
 #include "window/win32/dpi.h"
+#include "window/win32/light_accessible.h"
 
 namespace kestrova::win32 {
 namespace {
@@ -116,13 +117,26 @@ LRESULT CALLBACK ProfitLabel::Procedure(HWND label, UINT message, WPARAM wParam,
     case WM_PRINTCLIENT:
       self->Paint(reinterpret_cast<HDC>(wParam));
       return 0;
+    case WM_GETOBJECT: {
+      // Read perhaps later, as long as a reader holds the object: found again through the
+      // control while it lasts.
+      const LRESULT object = LightAccessibleObject(label, wParam, lParam, [label] {
+        if (!::IsWindow(label)) return std::wstring();
+        return WideFromUtf8(
+            reinterpret_cast<const ProfitLabel*>(::GetWindowLongPtrW(label, GWLP_USERDATA))
+                ->description_);
+      });
+      if (object != 0) return object;
+      break;
+    }
     case WM_SETTEXT:
       // Kept as any window's text, and painted at the next WM_PAINT: the control's own handling
       // would paint the whole text at once, over the box's edges.
       return ::DefWindowProcW(label, message, wParam, lParam);
     default:
-      return ::CallWindowProcW(self->staticProcedure_, label, message, wParam, lParam);
+      break;
   }
+  return ::CallWindowProcW(self->staticProcedure_, label, message, wParam, lParam);
 }
 
 }  // namespace kestrova::win32

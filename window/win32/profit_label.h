@@ -24,6 +24,8 @@ class ProfitLabel {
   // The whole profit line, in UTF-8, fitted to the box. Painted at the next WM_PAINT. The
   // poll sets the same line again and again: that is neither stored nor fitted again.
   void SetText(const std::string& text);
+  // Its description for assistive technology, in UTF-8; its name is its whole text.
+  void SetDescription(const std::string& description) { description_ = description; }
   // The box is `width` pixels wide at `dpi`: the text is fitted to it again.
   void Place(int dpi, int width);
 
@@ -38,6 +40,7 @@ class ProfitLabel {
   HWND label_;
   WNDPROC staticProcedure_ = nullptr;  // the control's own
   std::string text_;                   // the control's window text, in UTF-8
+  std::string description_;
   int dpi_ = USER_DEFAULT_SCREEN_DPI;
   int width_ = 0;
   layout::FittedText drawn_{};
