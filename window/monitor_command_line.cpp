@@ -37,7 +37,7 @@ MonitorCommand Answer(std::string_view text) {
 }
 
 MonitorCommand Wrong(const std::string& what) {
-  return {{}, {}, what + "\n" + std::string(kUsage), kWrongCommandLineStatus};
+  return {{}, {}, what + "\n" + std::string(kUsage), kExitWrongCommandLine};
 }
 
 }  // namespace

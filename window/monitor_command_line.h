@@ -4,19 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "core/exit_status.h"
 #include "core/monitor_cycle.h"
 #include "core/platform.h"
 
 namespace kestrova {
 
-// The exit status of the monitor given a wrong command line.
-inline constexpr int kWrongCommandLineStatus = 2;
-
 // What the monitor's command line, `kestrova [--stale-after SECONDS] [--keep-going] [FOLDER]` or
 // `kestrova --help | --version`, asks for: the window with `options`, reading the Path.txt in
 // `folder` when one is given; or, instead of it, only
 // `answer` shown and the program ended with `exitStatus` (0 after --help and --version,
-// kWrongCommandLineStatus after a wrong command line, whose answer says what is wrong and then
+// kExitWrongCommandLine after a wrong command line, whose answer says what is wrong and then
 // gives the usage).
 struct MonitorCommand {
   std::optional<EncodedText> folder;

@@ -49,14 +49,14 @@ constexpr std::string_view kOwnFlags[] = {kVerbose, "--keep-going"};
 int Print(std::string_view text, int status) {
   if (const std::optional<std::string> reason = WriteText(Stream::Output, text)) {
     WriteText(Stream::Error, "error: cannot write the output: " + *reason + "\n");
-    return kCheckFailed;
+    return kExitFailed;
   }
   return status;
 }
 
 int UsageError(const std::string& message) {
   WriteText(Stream::Error, message + std::string(kUsage));
-  return kCheckUsage;
+  return kExitWrongCommandLine;
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ int CheckMain(const CommandLine& commandLine) {
   const MonitorOptions options{read.staleAfter.value_or(kDefaultStaleAfter), false};
   std::ostringstream shown;
   std::ostringstream told;
-  int status = kCheckFailed;
+  int status = kExitFailed;
   try {
     const std::unique_ptr<Platform> platform = MakeSystemPlatform();
     status = RunCheckTool(*platform, folder, verbose, shown, told, options);
@@ -82,7 +82,7 @@ int CheckMain(const CommandLine& commandLine) {
     told << "error: " << failure.what() << '\n';
   }
   WriteText(Stream::Error, told.str());
-  if (status == kCheckFailed) return status;
+  if (status == kExitFailed) return status;
   return Print(shown.str(), status);
 }
 

@@ -59,7 +59,7 @@ int RunCheckTool(const Platform& platform, const std::optional<EncodedText>& fol
       }
     }
     err << "error: " << message << '\n';
-    return kCheckFailed;
+    return kExitFailed;
   }
 
   std::ostringstream shown;
@@ -75,7 +75,7 @@ int RunCheckTool(const Platform& platform, const std::optional<EncodedText>& fol
   }
   if (view.Refreshed()) view.PrintDisplay(shown);
   out << shown.str();
-  return view.Refreshed() ? kCheckRefreshed : kCheckNotReady;
+  return view.Refreshed() ? kExitSucceeded : kExitNotReady;
 }
 
 }  // namespace kestrova

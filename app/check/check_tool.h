@@ -4,16 +4,11 @@
 #include <ostream>
 #include <string>
 
+#include "core/exit_status.h"
 #include "core/monitor_cycle.h"
 #include "core/platform.h"
 
 namespace kestrova {
-
-// Exit statuses of kestrova-check.
-inline constexpr int kCheckRefreshed = 0;
-inline constexpr int kCheckFailed = 1;
-inline constexpr int kCheckUsage = 2;
-inline constexpr int kCheckNotReady = 3;
 
 // Runs the monitor's start-up and at once one poll tick against a text view, with Path.txt read
 // from `folder` (the program's own folder when not given), and prints what the window would

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/exit_status.h"
 #include "core/monitor_cycle.h"
 #include "fakes/fake_platform.h"
 #include "fakes/pair_records.h"
@@ -108,7 +109,7 @@ TEST_F(CycleJoinTest, StartUpFailureShowsTheMessageStopsTheTimersAndEndsTheProgr
   platform.Remove(kEurFile);
   DismissNextMessage();
   window.Load(cycle);
-  EXPECT_EQ(QApplication::exec(), EXIT_FAILURE);  // after the last try
+  EXPECT_EQ(QApplication::exec(), kExitFailed);  // after the last try
 
   ASSERT_TRUE(message.shown);
   EXPECT_TRUE(failureHandler.HasEnded());
@@ -129,7 +130,7 @@ TEST_F(CycleJoinTest, TickFailureStopsBothTimersBeforeTheMessageThenEndsTheEvent
 
   DismissNextMessage();
   QTimer::singleShot(0, [this] { PollTick(); });
-  EXPECT_EQ(QApplication::exec(), EXIT_FAILURE);
+  EXPECT_EQ(QApplication::exec(), kExitFailed);
 
   ASSERT_TRUE(message.shown);
   EXPECT_TRUE(message.text.startsWith(QString::fromStdString(kGbpFile)))
@@ -155,7 +156,7 @@ TEST_F(CycleJoinTest, AFieldThatWouldMakeTheMessageLieIsShownEscaped) {
 
   DismissNextMessage();
   QTimer::singleShot(0, [this] { PollTick(); });
-  EXPECT_EQ(QApplication::exec(), EXIT_FAILURE);
+  EXPECT_EQ(QApplication::exec(), kExitFailed);
 
   ASSERT_TRUE(message.shown);
   // The box breaks its lines between words; the paragraph break before the last line stays.
@@ -215,7 +216,7 @@ TEST(StartUpFault, ShowsTheFailureMessageAndEndsWithAFailureStatus) {
     throw std::runtime_error("Qt offers no \"Windows\" widget style");
   });
 
-  EXPECT_EQ(status, EXIT_FAILURE);
+  EXPECT_EQ(status, kExitFailed);
   ASSERT_TRUE(message.shown);
   EXPECT_EQ(message.caption, kFailureCaption);
   EXPECT_EQ(message.text, "Qt offers no \"Windows\" widget style\n\nKestrova ends now.");
@@ -224,7 +225,7 @@ TEST(StartUpFault, ShowsTheFailureMessageAndEndsWithAFailureStatus) {
 
 TEST(StartUpFault, WithoutOneTheProgramsOwnStatusStands) {
   EXPECT_EQ(RunReportingFaults([] { return 3; }), 3);
-  EXPECT_EQ(RunReportingFaults([] { return EXIT_SUCCESS; }), EXIT_SUCCESS);
+  EXPECT_EQ(RunReportingFaults([] { return kExitSucceeded; }), kExitSucceeded);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -13,9 +13,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/exit_status.h"
 #include "window/qt/line_breaker.h"
-#include "window/qt/monitor_program.h"
 #include "window/qt/monitor_window.h"
+#include "window/qt/window_system.h"
 
 namespace kestrova::qt {
 
@@ -33,7 +34,7 @@ void MessageBoxFailureHandler::End(const std::string& message, FailedAt at) {
   ShowFailureMessage(message, window_.isVisible() ? &window_ : nullptr, at);
 
   // Before the event loop runs this does nothing; the caller of start-up checks HasEnded().
-  QCoreApplication::exit(EXIT_FAILURE);
+  QCoreApplication::exit(kExitFailed);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exit_status.h"
 #include "core/monitor_cycle.h"
 #include "core/platform_with_folder.h"
 #include "window/light_name.h"
@@ -21,7 +22,7 @@
 namespace kestrova::qt {
 namespace {
 
-// Qt ends the program itself, with EXIT_FAILURE, when the connection to the X server breaks;
+// Qt ends the program itself, with kExitFailed, when the connection to the X server breaks;
 // the monitor's own line is added as it ends. Armed while the QApplication lives.
 bool watchingDisplay = false;
 void TellDisplayLoss() {
@@ -42,7 +43,7 @@ class DisplayLossWatch {
 // The answer to --help or --version, on standard output; returns the exit status.
 int Print(const std::string& answer) {
   std::cout << answer;
-  return std::cout.flush() ? EXIT_SUCCESS : EXIT_FAILURE;
+  return std::cout.flush() ? kExitSucceeded : kExitFailed;
 }
 
 }  // namespace
@@ -50,10 +51,10 @@ int Print(const std::string& answer) {
 int RunMonitorProgram(int argc, char** argv) {
   const MonitorCommand command = ReadMonitorCommandLine(
       std::vector<std::string>(argv + 1, argv + argc), TextEncoding::Narrow, false);
-  if (command.answer && command.exitStatus == EXIT_SUCCESS) return Print(*command.answer);
+  if (command.answer && command.exitStatus == kExitSucceeded) return Print(*command.answer);
 
   // What is wrong with the command line, else the monitor's failure, ends the program.
-  const int failureStatus = command.answer ? command.exitStatus : EXIT_FAILURE;
+  const int failureStatus = command.answer ? command.exitStatus : kExitFailed;
   ChooseWindowSystem();
   std::optional<std::string> problem = DisplayProblem();
   if (!problem) problem = DescriptorProblem();
@@ -88,12 +89,8 @@ int RunMonitor(MonitorWindow& frmMain, const Platform& platform, const MonitorOp
   MessageBoxFailureHandler failureHandler(frmMain);
   MonitorCycle cycle(platform, frmMain, failureHandler, options);
   frmMain.Load(cycle);
-  if (failureHandler.HasEnded()) return EXIT_FAILURE;
+  if (failureHandler.HasEnded()) return kExitFailed;
   return QApplication::exec();
-}
-
-void TellTerminal(const std::string& message) {
-  std::cerr << "kestrova: " << message << std::endl;
 }
 
 int RunReportingFaults(const std::function<int()>& program) {
@@ -102,7 +99,7 @@ int RunReportingFaults(const std::function<int()>& program) {
   } catch (const std::exception& fault) {
     // Whatever window there was is gone with the stack: the message has no owner.
     ShowFailureMessage(fault.what(), nullptr);
-    return EXIT_FAILURE;
+    return kExitFailed;
   }
 }
 

@@ -12,11 +12,11 @@ class MonitorWindow;
 
 // The monitor program, from its command line to its exit status. `kestrova --help` and
 // `--version` print on standard output, with no display needed. A wrong command line is told
-// as a failure is (on standard error alone without a display), with kWrongCommandLineStatus.
+// as a failure is (on standard error alone without a display), with kExitWrongCommandLine.
 // Otherwise RunMonitor with frmMain on the system's platform (with Path.txt read from the
 // FOLDER given). A failure, or a fault before the event loop, ends it with the
-// failure message and EXIT_FAILURE; a display that cannot be opened, or that is lost, with a
-// line on standard error and EXIT_FAILURE.
+// failure message and kExitFailed; a display that cannot be opened, or that is lost, with a
+// line on standard error and kExitFailed.
 int RunMonitorProgram(int argc, char** argv);
 
 // `frmMain` joined to the monitor cycle on `platform`: the start-up, and unless it failed the
@@ -25,12 +25,9 @@ int RunMonitorProgram(int argc, char** argv);
 int RunMonitor(MonitorWindow& frmMain, const Platform& platform,
                const MonitorOptions& options = {});
 
-// Writes "kestrova: `message`" to standard error, for a terminal that started the program.
-void TellTerminal(const std::string& message);
-
 // Runs `program`, the monitor's start-up and event loop, and returns its exit status. A fault
 // that escapes it, such as frmMain's when Qt offers no "Windows" widget style, ends the program
-// as a failure does: its message as the failure message, then EXIT_FAILURE. Needs the
+// as a failure does: its message as the failure message, then kExitFailed. Needs the
 // QApplication.
 int RunReportingFaults(const std::function<int()>& program);
 

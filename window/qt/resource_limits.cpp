@@ -7,7 +7,8 @@
 #include <QtGlobal>
 #include <cstdlib>
 
-#include "window/qt/monitor_program.h"
+#include "core/exit_status.h"
+#include "window/qt/window_system.h"
 
 namespace kestrova::qt {
 namespace {
@@ -23,7 +24,7 @@ void EndOnRefusedThread(QtMsgType type, const QMessageLogContext& context, const
     const QString reason = message.mid(qsizetype{sizeof kThreadRefused - 1}).trimmed();
     TellTerminal("cannot start a thread" + (reason.isEmpty() ? "" : " " + reason.toStdString()));
     // Qt is in the middle of its call, which never returns: nothing is left to end in order.
-    std::_Exit(EXIT_FAILURE);
+    std::_Exit(kExitFailed);
   }
   if (qtHandler != nullptr) qtHandler(type, context, message);
 }

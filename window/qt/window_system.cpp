@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -132,6 +133,10 @@ std::optional<std::string> DisplayLoss() {
   if (x11 == nullptr || xcb_connection_has_error(x11->connection()) == 0) return std::nullopt;
   return "lost the display " + Shown(qgetenv("DISPLAY").toStdString()) +
          " (its X server ended or closed the connection)";
+}
+
+void TellTerminal(const std::string& message) {
+  std::cerr << "kestrova: " << message << std::endl;
 }
 
 }  // namespace kestrova::qt

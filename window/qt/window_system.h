@@ -47,6 +47,9 @@ class NoRuntimeFolderMade {
   std::optional<std::string> temporaryFolder_;  // TMPDIR as it was
 };
 
+// Writes "kestrova: `message`" to standard error, for a terminal that started the program.
+void TellTerminal(const std::string& message);
+
 // Why the window's display is gone, such as "lost the display :5 (its X server ended or closed
 // the connection)", once the connection to it has broken; nothing while it holds, or where the
 // window is not on X. Needs the QApplication.

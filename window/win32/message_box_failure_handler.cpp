@@ -132,7 +132,7 @@ void MessageBoxFailureHandler::End(const std::string& message, FailedAt at) {
   window_.StopTimers();
   const HWND shown = window_.Window();
   ShowFailureMessage(message, shown != nullptr && ::IsWindowVisible(shown) ? shown : nullptr, at);
-  window_.Close(kFailureExitStatus);
+  window_.Close(kExitFailed);
 }
 
 void ShowFailureMessage(const std::string& message, HWND owner, FailedAt at) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/exit_status.h"
 #include "core/monitor_view.h"
 #include "window/failure_text.h"
 
@@ -11,13 +12,10 @@ namespace kestrova::win32 {
 
 class MonitorWindow;
 
-// The exit status of a program that a failure ended.
-inline constexpr int kFailureExitStatus = 1;
-
 // Ends the program after a failure: stops the window's timers, so that neither the re-raise
 // buries the message nor further ticks stack more messages, shows the message above all
 // windows, and once it is dismissed closes the window, so that the event loop ends with
-// kFailureExitStatus.
+// kExitFailed.
 class MessageBoxFailureHandler : public FailureHandler {
  public:
   explicit MessageBoxFailureHandler(MonitorWindow& window) : window_(window) {}

@@ -75,7 +75,7 @@ int RunMonitorProgram(HINSTANCE instance, int showCommand, int iconResourceId) {
   } catch (const std::exception& fault) {
     // The window system refused the window itself: there is no window to own the message.
     ShowFailureMessage(fault.what(), nullptr);
-    return kFailureExitStatus;
+    return kExitFailed;
   }
 }
 
