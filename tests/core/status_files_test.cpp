@@ -233,9 +233,6 @@ TEST(ReadStatusRecord, ReadsNoFurtherThanTheFirstRecord) {
 // A file must give the fields it is read for within its first 64 KiB: the last one ends there,
 // by its comma or line end (there or just after) or by the file's end. Beyond that the read
 // fails at once, having read little more, and with a failure the cycle does not try again.
-// A file must give the fields it is read for within its first 64 KiB: the last one ends there,
-// by its comma or line end (there or just after) or by the file's end. Beyond that the read
-// fails at once, having read little more, and with a failure the cycle does not try again.
 // A writer that rewrites the file in place, caught between emptying it and writing: the read
 // finds the file empty, or ended before its first field (only a byte-order mark written), and
 // reads it again at once, so both reads give the record that follows.
