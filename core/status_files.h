@@ -40,9 +40,10 @@ EncodedText PathFileIn(const Platform& platform, const EncodedText& folder);
 
 // A writer that rewrites a status file in place empties it first, and one that never pauses
 // keeps it empty most of the time. So a read of a status file that finds no first field (the
-// file empty, or ended before its first field began) reads it again at once, until a read gives one, for
-// kEmptyRereadTime after the first such read, and at most kMostEmptyRereads times; only then
-// does it fail. Every other failure fails the read at once.
+// file empty, or ended before its first field began) reads it again at once, until a read gives
+// one, for kEmptyRereadTime after the first such read and at most kMostEmptyRereads times; only
+// then does it fail. Every other failure fails the read at once, and the monitor cycle's tries
+// go on as for any failure.
 inline constexpr std::chrono::milliseconds kEmptyRereadTime{5};
 inline constexpr int kMostEmptyRereads = 1000;
 

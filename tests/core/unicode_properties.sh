@@ -14,8 +14,11 @@ ucd=${1:-/usr/share/unicode}
 categories=$ucd/extracted/DerivedGeneralCategory.txt
 core=$ucd/DerivedCoreProperties.txt
 version=$(sed -n '1s/^# DerivedCoreProperties-\(.*\)\.txt$/\1/p' "$core")
-[ -n "$version" ] && head -n1 "$categories" | grep -qxF "# DerivedGeneralCategory-$version.txt" ||
-  { echo "unicode_properties.sh: no Unicode data of one version in $ucd" >&2; exit 1; }
+if [ -z "$version" ] ||
+  ! head -n1 "$categories" | grep -qxF "# DerivedGeneralCategory-$version.txt"; then
+  echo "unicode_properties.sh: no Unicode data of one version in $ucd" >&2
+  exit 1
+fi
 
 # The lines of the named properties, as the files hold them.
 lines() {
@@ -25,7 +28,8 @@ lines() {
 
 if [ "$mode" = data ]; then
   echo "# Unicode $version: the lines of DerivedGeneralCategory-$version.txt for Cf, Zl, Zp, Mn, Mc"
-  echo "# and Me, then those of DerivedCoreProperties-$version.txt for Default_Ignorable_Code_Point,"
+  echo "# and Me, then those of DerivedCoreProperties-$version.txt for" \
+    "Default_Ignorable_Code_Point,"
   echo "# as tests/core/unicode_properties.sh writes them."
   lines
   exit 0
@@ -37,7 +41,8 @@ echo "// Unicode $version"
 lines | awk '
   function hex(text,   i, value) {
     value = 0
-    for (i = 1; i <= length(text); i++) value = value * 16 + index("0123456789ABCDEF", substr(text, i, 1)) - 1
+    for (i = 1; i <= length(text); i++)
+      value = value * 16 + index("0123456789ABCDEF", substr(text, i, 1)) - 1
     return value
   }
   function emit(set,   n, i, c, first, last, out) {
