@@ -49,12 +49,4 @@ judge
 [ ${#torn[@]} = 0 ] || fail "${#torn[@]} runs showed no whole record of each file, such as: ${torn[0]}"
 pass "$runs runs of kestrova-check.exe beside the unpaused writer, each with whole records"
 
-start_kestrova
-window=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
-sleep "$((3 * poll_s + 5))"  # three polls
-kill -0 "$kestrova_pid" 2>/dev/null || { wait_kestrova; fail "kestrova.exe ended (status $kestrova_status) beside the writer"; }
-pass "kestrova.exe went through three polls beside the unpaused writer"
-wmctrl -i -c "$window"
-wait_kestrova
-[ "$kestrova_status" = 0 ] || fail "closed, kestrova.exe ended with status $kestrova_status"
-pass "closed with exit status 0"
+kestrova_beside_writer "$((3 * poll_s + 5))" "the unpaused writer"  # three polls
