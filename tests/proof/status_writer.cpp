@@ -13,6 +13,7 @@
 // For the scripts that judge what a reader shows, it prints its records, one a line, as
 // "NAME<tab>LINE<tab>LIGHTS<tab>PROFIT LINE" (the lights M to T as the check tool names them):
 //   status_writer records
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -123,6 +124,12 @@ const Mode& ParseMode(std::string_view text) {
   throw std::invalid_argument("unknown mode " + std::string(text));
 }
 
+// A rewrite that takes this long or longer, such as one the system held off the processor while
+// the files were empty, is told as "stalled FROM TO" (the system clock's milliseconds since
+// 1970) at once: a reader may fail beside it, as a writer that keeps a file empty for longer
+// than the monitor waits makes it fail.
+constexpr std::chrono::milliseconds kStalled{10};
+
 void Run(const Mode& mode, const fs::path& folder, double seconds, int timesASecond) {
   using Clock = std::chrono::steady_clock;
   const auto period =
@@ -131,16 +138,29 @@ void Run(const Mode& mode, const fs::path& folder, double seconds, int timesASec
   const auto end =
       start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   long replacements = 0;
+  Clock::duration longest{};  // of one rewrite of both files
   for (auto next = start; (mode.paused ? next : Clock::now()) < end; next += period) {
     if (mode.paused) std::this_thread::sleep_until(next);
     // The two pairs show different records at any moment.
+    const auto rewriting = Clock::now();
+    const auto wallRewriting = std::chrono::system_clock::now();
     mode.rewrite(folder, kRecords[replacements % kRecords.size()],
                  kRecords[(replacements + 1) % kRecords.size()]);
+    const Clock::duration took = Clock::now() - rewriting;
+    longest = std::max(longest, took);
+    if (took >= kStalled) {
+      const auto from =
+          std::chrono::duration_cast<std::chrono::milliseconds>(wallRewriting.time_since_epoch());
+      std::cout << "stalled " << from.count() << ' '
+                << (from + std::chrono::duration_cast<std::chrono::milliseconds>(took)).count()
+                << std::endl;
+    }
     ++replacements;
   }
   const std::chrono::duration<double> took = Clock::now() - start;
+  const std::chrono::duration<double, std::milli> longestMs = longest;
   std::cout << "status_writer: replaced each file " << replacements << " times in " << took.count()
-            << " s\n";
+            << " s, the longest rewrite " << longestMs.count() << " ms\n";
 }
 
 }  // namespace
