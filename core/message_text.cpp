@@ -1,32 +1,13 @@
 #include "core/message_text.h"
 
-#include <algorithm>
-#include <iterator>
+#include "core/unicode_tables.h"
 
 namespace kestrova {
 namespace {
 
-struct CodePointRange {
-  char32_t first;
-  char32_t last;
-};
-
-// Unicode 15.1's general categories Zl (U+2028), Zp (U+2029) and Cf, in order.
-constexpr CodePointRange kInvisibleOrReordering[] = {
-    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
-    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
-    {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
-    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
-    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
-    {0xE0020, 0xE007F},
-};
-
-bool IsInvisibleOrReordering(char32_t character) {
-  const auto* after = std::upper_bound(
-      std::begin(kInvisibleOrReordering), std::end(kInvisibleOrReordering), character,
-      [](char32_t c, const CodePointRange& range) { return c < range.first; });
-  return after != std::begin(kInvisibleOrReordering) && character <= std::prev(after)->last;
-}
+// Combining marks past this many on one character are escaped: enough for any script's
+// accents, too few to draw over the lines above and below.
+constexpr int kMostMarksShown = 4;
 
 unsigned char Byte(std::string_view text, std::size_t index) {
   return static_cast<unsigned char>(text[index]);
@@ -71,6 +52,21 @@ char32_t CodePoint(std::string_view character) {
   return c;
 }
 
+bool IsControl(unsigned char byte) {
+  return byte < 0x20 || byte == 0x7F;  // the C0 controls and DEL
+}
+
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// Whether `text` starts with a backslash that a reader could take for one of the escapes: one
+// followed by x, u or U and a hex digit.
+bool TakenForAnEscape(std::string_view text) {
+  return text.size() >= 3 && text[0] == '\\' &&
+         (text[1] == 'x' || text[1] == 'u' || text[1] == 'U') && IsHexDigit(text[2]);
+}
+
 void AppendHex(std::string& out, char32_t value, int digits) {
   constexpr char kHex[] = "0123456789ABCDEF";
   for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(value >> shift) & 0xF];
@@ -98,32 +94,33 @@ std::string ForMessage(std::string_view text, std::size_t maxBytes) {
   }
   std::string out;
   out.reserve(shown.size());
+  int marks = 0;  // the combining marks so far on the last character
   for (std::size_t i = 0; i < shown.size();) {
     const unsigned char byte = Byte(shown, i);
-    if (byte < 0x20 || byte == 0x7F) {  // C0 controls and DEL
-      AppendEscaped(out, byte);
-      ++i;
-    } else if (byte < 0x80) {
-      out += shown[i++];
-    } else if (const std::size_t length = Utf8CharacterLength(shown.substr(i)); length == 0) {
-      // Not UTF-8: in an 8-bit character set the bytes 80 to 9F are the C1 controls.
-      if (byte <= 0x9F) {
+    const std::size_t length = byte < 0x80 ? 1 : Utf8CharacterLength(shown.substr(i));
+    if (length <= 1) {
+      // ASCII, or a byte that is not UTF-8: in an 8-bit character set 80 to 9F are the C1
+      // controls, and a terminal or a box would show any of them as U+FFFD.
+      marks = 0;
+      if (length == 0 || IsControl(byte) || TakenForAnEscape(shown.substr(i))) {
         AppendEscaped(out, byte);
       } else {
         out += shown[i];
       }
       ++i;
-    } else if (byte == 0xC2 && Byte(shown, i + 1) <= 0x9F) {  // U+0080 to U+009F
+      continue;
+    }
+    const char32_t c = CodePoint(shown.substr(i, length));
+    marks = IsCombiningMark(c) ? marks + 1 : 0;
+    if (c <= 0x9F) {  // U+0080 to U+009F, byte by byte as the C0 controls
       AppendEscaped(out, byte);
       AppendEscaped(out, Byte(shown, i + 1));
-      i += 2;
-    } else if (const char32_t c = CodePoint(shown.substr(i, length)); IsInvisibleOrReordering(c)) {
+    } else if (IsInvisibleOrReordering(c) || marks > kMostMarksShown) {
       AppendEscaped(out, c);
-      i += length;
     } else {
       out.append(shown.substr(i, length));
-      i += length;
     }
+    i += length;
   }
   if (shown.size() < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
   return out;

@@ -13,6 +13,7 @@ set(KESTROVA_CORE_SOURCES
   setup_hints.cpp
   status_files.cpp
   text_source.cpp
+  unicode_tables.cpp
   write_time.cpp
 )
 set(KESTROVA_CORE_POSIX_SOURCES local_time_posix.cpp platform_posix.cpp)

@@ -1,6 +1,7 @@
 #include "core/status_files.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -30,6 +31,12 @@ constexpr std::size_t kLongestFieldShown = 100;
 constexpr std::array<std::string_view, 5> kRecordFields{"M signal", "A signal", "V5 signal",
                                                         "V3 signal", "profit"};
 
+// The file held no first field: a moment between a writer's emptying and its write.
+class EndedBeforeFirstField final : public StatusFileError {
+ public:
+  using StatusFileError::StatusFileError;
+};
+
 struct FieldsRead {
   std::string path;  // for messages
   TextEncoding encoding = TextEncoding::Narrow;
@@ -58,8 +65,9 @@ FieldsRead ReadFields(InputFile& file, std::span<const std::string_view> names) 
                                             " KiB before " + FieldLabel(names, i));
     }
     if (!field) {
-      throw StatusFileError(read.path, "the file ended before " + FieldLabel(names, i),
-                            SeparatorHint(read.values));
+      const std::string reason = "the file ended before " + FieldLabel(names, i);
+      if (i == 0) throw EndedBeforeFirstField(read.path, reason);
+      throw StatusFileError(read.path, reason, SeparatorHint(read.values));
     }
     read.values.push_back(std::move(*field));
   }
@@ -85,6 +93,21 @@ std::unique_ptr<InputFile> OpenStatusFile(const Platform& platform, const Encode
     const std::string hint = BlankAtEndHint(statusFolder);
     if (hint.empty()) throw;
     throw StatusFileError(unopened.Path(), unopened.Reason(), hint);
+  }
+}
+
+// The fields of the pair's status file, read again at once while it holds no first field.
+FieldsRead ReadStatusFields(const Platform& platform, const EncodedText& statusFolder,
+                            PairCode code, std::span<const std::string_view> names) {
+  std::optional<std::chrono::steady_clock::time_point> firstEmpty;
+  for (int rereads = 0;; ++rereads) {
+    try {
+      return ReadFields(*OpenStatusFile(platform, statusFolder, code), names);
+    } catch (const EndedBeforeFirstField&) {
+      const auto now = platform.Now();
+      if (!firstEmpty) firstEmpty = now;
+      if (rereads == kMostEmptyRereads || now - *firstEmpty >= kEmptyRereadTime) throw;
+    }
   }
 }
 
@@ -204,13 +227,13 @@ EncodedText ReadStatusFolder(const Platform& platform) {
 
 ReadyTest IsStatusReady(const Platform& platform, const EncodedText& statusFolder, PairCode code) {
   const FieldsRead read =
-      ReadFields(*OpenStatusFile(platform, statusFolder, code), std::span(kRecordFields).first(1));
+      ReadStatusFields(platform, statusFolder, code, std::span(kRecordFields).first(1));
   return {read.values[0].find_first_not_of(' ') != std::string::npos, read.written, read.size};
 }
 
 RecordRead ReadStatusRecord(const Platform& platform, const EncodedText& statusFolder,
                             PairCode code, const RegionalSeparators& separators) {
-  const FieldsRead read = ReadFields(*OpenStatusFile(platform, statusFolder, code), kRecordFields);
+  const FieldsRead read = ReadStatusFields(platform, statusFolder, code, kRecordFields);
   StatusRecord record;
   record.m = ToSignal(platform, read, 0, separators);
   record.a = ToSignal(platform, read, 1, separators);

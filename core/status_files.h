@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -46,6 +47,15 @@ std::optional<EncodedText> PathLineJoinedAtComma(const Platform& platform);
 
 // "field 1 (M signal)": a field of the status record, by its index, as messages name it.
 std::string RecordFieldLabel(std::size_t index);
+
+// A writer that rewrites a status file in place empties it first, and one that never pauses
+// keeps it empty most of the time. So a read of a status file that finds no first field (the
+// file empty, or ended before its first field began) reads it again at once, until a read gives
+// one, for kEmptyRereadTime after the first such read and at most kMostEmptyRereads times; only
+// then does it fail. Every other failure fails the read at once, and the monitor cycle's tries
+// go on as for any failure.
+inline constexpr std::chrono::milliseconds kEmptyRereadTime{5};
+inline constexpr int kMostEmptyRereads = 1000;
 
 // What a read of a status file found, and the file's last-write time and size where the system
 // gives them.

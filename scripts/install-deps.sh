@@ -26,6 +26,7 @@ test_packages=(
   wine wine32:i386 osslsigncode openssl
   clang-14 libclang-rt-14-dev
   lintian debootstrap
+  unicode-data
 )
 desktops_packages=("${test_packages[@]}" kwin-x11 mutter)
 

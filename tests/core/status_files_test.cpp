@@ -233,6 +233,70 @@ TEST(ReadStatusRecord, ReadsNoFurtherThanTheFirstRecord) {
 // A file must give the fields it is read for within its first 64 KiB: the last one ends there,
 // by its comma or line end (there or just after) or by the file's end. Beyond that the read
 // fails at once, having read little more, and with a failure the cycle does not try again.
+// A writer that rewrites the file in place, caught between emptying it and writing: the read
+// finds the file empty, or ended before its first field (only a byte-order mark written), and
+// reads it again at once, so both reads give the record that follows.
+TEST(EmptyRereads, AFileFoundEmptyIsReadAgainAtOnce) {
+  const std::vector<std::string> caught[] = {{""}, {"", "", ""}, {"\xEF\xBB\xBF"}};
+  for (const auto& before : caught) {
+    FakePlatform platform;
+    platform.Write("/data/StatusEURUSD.csv", "1,0,-1,1,250.75");
+    platform.nextOpensFind["/data/StatusEURUSD.csv"] = {before.begin(), before.end()};
+    EXPECT_EQ(ReadStatusRecord(platform, kFolder, PairCode::EUR, {}).record.profit, 250.75);
+    platform.nextOpensFind["/data/StatusEURUSD.csv"] = {before.begin(), before.end()};
+    EXPECT_TRUE(IsStatusReady(platform, kFolder, PairCode::EUR).ready);
+    EXPECT_EQ(platform.opens, 2 * static_cast<int>(before.size() + 1));
+    EXPECT_EQ(platform.openFiles, 0);
+  }
+}
+
+// A file that stays empty fails once kEmptyRereadTime has passed since the first empty read,
+// however long each read takes, and after kMostEmptyRereads rereads on a clock that stands.
+TEST(EmptyRereads, AFileThatStaysEmptyFailsAfterAFewMilliseconds) {
+  const struct {
+    std::chrono::milliseconds eachOpenTakes;
+    int opens;
+  } cases[] = {
+      {std::chrono::milliseconds(0), 1 + kMostEmptyRereads},
+      {std::chrono::milliseconds(1), 1 + static_cast<int>(kEmptyRereadTime.count())},
+      {kEmptyRereadTime, 2},
+      {std::chrono::milliseconds(1500), 2},
+  };
+  for (const auto& test : cases) {
+    FakePlatform platform;
+    platform.eachOpenTakes = test.eachOpenTakes;
+    platform.Write("/data/StatusEURUSD.csv", "");
+    EXPECT_EQ(FailureOf([&] { ReadStatusRecord(platform, kFolder, PairCode::EUR, {}); }),
+              "/data/StatusEURUSD.csv: the file ended before field 1 (M signal)");
+    EXPECT_EQ(platform.opens, test.opens) << test.eachOpenTakes.count() << " ms each";
+    EXPECT_EQ(platform.openFiles, 0);
+  }
+}
+
+// Every other failure fails the read at once: a file cut short later, a field that is not a
+// number, a missing file, a file too long, and an empty Path.txt, read once at start-up.
+TEST(EmptyRereads, NoOtherFailureIsReadAgain) {
+  for (const std::string& content : {std::string("1"), std::string("1,0,-1,1"),
+                                     std::string("x,0,-1,1,5"), std::string(70'000, ' ')}) {
+    FakePlatform platform;
+    platform.Write("/data/StatusEURUSD.csv", "1,0,-1,1,5");
+    platform.nextOpensFind["/data/StatusEURUSD.csv"] = {content};
+    EXPECT_NE(FailureOf([&] { ReadStatusRecord(platform, kFolder, PairCode::EUR, {}); }), "");
+    EXPECT_EQ(platform.opens, 1) << content.substr(0, 10);
+  }
+  FakePlatform platform;
+  platform.folders.insert("/data");
+  platform.eachOpenTakes = std::chrono::milliseconds(1);
+  const auto start = platform.now;
+  EXPECT_EQ(FailureOf([&] { ReadStatusRecord(platform, kFolder, PairCode::EUR, {}); }),
+            "/data/StatusEURUSD.csv: file not found");
+  EXPECT_EQ(platform.now - start, std::chrono::milliseconds(1)) << "one open";
+  platform.Write("/opt/kestrova/Path.txt", "/data/");
+  platform.nextOpensFind["/opt/kestrova/Path.txt"] = {""};
+  EXPECT_NE(FailureOf([&] { ReadStatusFolder(platform); }), "");
+  EXPECT_EQ(platform.opens, 1);
+}
+
 TEST(SizeLimit, FieldsMustEndWithinTheFirst64KiB) {
   constexpr std::size_t kLimit = 64 * 1024;
   const std::string head = "1,0,-1,1,";
@@ -355,19 +419,13 @@ TEST(FailureMessages, ControlCharactersAreShownAndHugeFieldsShortened) {
             std::string(4095, 'd') + "... (4097 bytes): file not found");
 }
 
-// C1 controls (U+0080 to U+009F; U+009B is a terminal's control sequence introducer) are shown
-// as the C0 ones are, each byte of their UTF-8 escaped; in text that is not UTF-8, the bytes 80
-// to 9F, the C1 controls of 8-bit character sets. Other characters stay as they are.
-TEST(FailureMessages, C1ControlsAreShownLikeC0Controls) {
+// A field and a path reach their message through the escaping rule (core/message_text, whose
+// tests hold its cases): C1 controls, an 8-bit byte and a bidi override are shown escaped.
+TEST(FailureMessages, FieldsAndPathsAreShownEscaped) {
   const std::pair<std::string, std::string> cases[] = {
       {"a\xC2\x9Bm", "a\\xC2\\x9Bm"},
-      {"\xC2\x80\xC2\x9F", "\\xC2\\x80\\xC2\\x9F"},
-      {"\xC2\xA0\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
-       "\xC2\xA0\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
-      {"caf\xE9 \x9Bm", "caf\xE9 \\x9Bm"},  // Latin-1
-      {"\xE0\x82\x9B", "\xE0\\x82\\x9B"},   // an overlong U+009B
-      {"\xED\xA0\x80", "\xED\xA0\\x80"},    // a surrogate
-      {"x\xC2", "x\xC2"},                   // a character cut short
+      {"caf\xE9 \x9Bm", "caf\\xE9 \\x9Bm"},
+      {"\xE2\x80\xAEvsc.exe", "\\u202Evsc.exe"},
   };
   testing::FakePlatform platform;
   for (const auto& [field, shown] : cases) {
@@ -377,33 +435,6 @@ TEST(FailureMessages, C1ControlsAreShownLikeC0Controls) {
   }
   EXPECT_EQ(StatusFileError("/data/\xC2\x9Bm/Path.txt", "file not found").what(),
             std::string("/data/\\xC2\\x9Bm/Path.txt: file not found"));
-}
-
-// Unicode's line and paragraph separators and format characters (bidi embeddings, overrides and
-// isolates, zero-width characters, direction marks, the byte-order mark…) could make a message
-// say what the file wants: each is shown as its code point, \uXXXX or \UXXXXXXXX. Their
-// neighbours stay as they are.
-TEST(FailureMessages, InvisibleAndReorderingCharactersAreShownAsCodePoints) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"x\xE2\x80\xA8\xE2\x80\xA8"
-       "All OK.\xE2\x80\xA9",
-       "x\\u2028\\u2028All OK.\\u2029"},
-      {"\xE2\x80\xAEvsc.exe", "\\u202Evsc.exe"},
-      {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD", "\\u202A\\u202B\\u202C\\u202D"},
-      {"\xE2\x81\xA6\xE2\x81\xA9", "\\u2066\\u2069"},
-      {"\xE2\x80\x8B\xE2\x80\x8F\xE2\x81\xA0\xEF\xBB\xBF", "\\u200B\\u200F\\u2060\\uFEFF"},
-      {"\xC2\xAD\xD8\x9C\xE1\xA0\x8E\xEF\xBF\xB9", "\\u00AD\\u061C\\u180E\\uFFF9"},
-      {"\xF0\x93\x90\xBF\xF3\xA0\x80\x81\xF3\xA0\x81\xBF", "\\U0001343F\\U000E0001\\U000E007F"},
-      // Spaces, a hyphenation point and what is not assigned are no format characters.
-      {"\xE2\x80\x8A\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xB0\xF3\xA0\x82\x80",
-       "\xE2\x80\x8A\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xB0\xF3\xA0\x82\x80"},
-  };
-  testing::FakePlatform platform;
-  for (const auto& [field, shown] : cases) {
-    platform.Write("/data/StatusEURUSD.csv", "1,0,0,\"" + field + "\",5");
-    EXPECT_EQ(FailureOf([&] { ReadStatusRecord(platform, kFolder, PairCode::EUR, {}); }),
-              "/data/StatusEURUSD.csv: field 4 (V3 signal) is not a number: \"" + shown + "\"");
-  }
   EXPECT_EQ(StatusFileError("/data/\xE2\x80\xAEvsc.exe/Path.txt", "file not found").what(),
             std::string("/data/\\u202Evsc.exe/Path.txt: file not found"));
 }

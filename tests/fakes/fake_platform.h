@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,9 @@ class FakePlatform final : public Platform {
   // system's steady clock instead, for a test whose retries wait on real timers.
   mutable std::chrono::steady_clock::time_point now;
   std::chrono::milliseconds eachOpenTakes{0};
+  // For a path, what the file holds at each of its next opens, in turn, before what was written:
+  // a file caught by a writer at work.
+  mutable std::map<std::string, std::deque<std::string>> nextOpensFind;
   bool systemClock = false;
   // The system's clock, which a user may set; the real one unless given.
   std::optional<WriteTime> systemNow;
@@ -77,7 +81,13 @@ class FakePlatform final : public Platform {
     const auto found = files.find(path.bytes);
     if (found == files.end()) throw FileNotFoundError(path.bytes);
     ++opens;
-    return std::make_unique<File>(*this, path.bytes, found->second);
+    FakeFile file = found->second;
+    if (auto& next = nextOpensFind[path.bytes]; !next.empty()) {
+      file.content = std::move(next.front());
+      file.size = file.content.size();
+      next.pop_front();
+    }
+    return std::make_unique<File>(*this, path.bytes, std::move(file));
   }
 
   bool IsFolder(const EncodedText& path) const override {

@@ -4,12 +4,15 @@
 #   rename:   the writer renames whole files in, a hundred times a second;
 #   in_place: the writer empties each file and writes its line again, five hundred times a
 #             second, so a poll often finds a file empty and tries the read again.
+#   unpaused: the writer does so as fast as it can, never pausing, each file empty most of the
+#             time, so a poll reads a file it finds empty again at once.
 # Either way the monitor keeps running, and after its first refresh every screenshot shows each
 # pair's five lights as one of the writer's records, never a mix of two.
 #
-# live_writer.sh rename|in_place SHORT_POLL_MONITOR STATUS_WRITER
-# KESTROVA_LIVE_WRITER_SECONDS sets how long the window is watched (20 renaming, 120 in place).
-usage='usage: live_writer.sh rename|in_place SHORT_POLL_MONITOR STATUS_WRITER'
+# live_writer.sh rename|in_place|unpaused SHORT_POLL_MONITOR STATUS_WRITER
+# KESTROVA_LIVE_WRITER_SECONDS sets how long the window is watched (20 renaming, 120 in place,
+# 20 unpaused).
+usage='usage: live_writer.sh rename|in_place|unpaused SHORT_POLL_MONITOR STATUS_WRITER'
 mode=${1:?$usage}
 KESTROVA_BIN=$(realpath "${2:?$usage}")
 status_writer=$(realpath "${3:?$usage}")
@@ -21,7 +24,8 @@ source "$(dirname "$0")/../qt/e2e/x_session.sh"
 # shellcheck source-path=SCRIPTDIR source=lights.sh
 source "$(dirname "$0")/lights.sh"
 
-declare -A kTimesASecond=([rename]=100 [in_place]=500) kDefaultSeconds=([rename]=20 [in_place]=120)
+declare -A kTimesASecond=([rename]=100 [in_place]=500)
+declare -A kDefaultSeconds=([rename]=20 [in_place]=120 [unpaused]=20)
 readonly kPollMs=200 kWatchSeconds=${KESTROVA_LIVE_WRITER_SECONDS:-${kDefaultSeconds[$mode]}}
 
 learn_records "$status_writer"
@@ -34,7 +38,8 @@ kestrova_started=$(now_ms)
 kestrova_pid=$!
 started_pids+=("$kestrova_pid")
 monitor=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeared"
-"$status_writer" "$mode" "$status_dir" $((kWatchSeconds + 5)) "${kTimesASecond[$mode]}" \
+rate=${kTimesASecond[$mode]:-}  # none: unpaused
+"$status_writer" "$mode" "$status_dir" $((kWatchSeconds + 5)) ${rate:+"$rate"} \
   >"$session_dir/writer.log" 2>&1 &
 started_pids+=($!)
 

@@ -10,10 +10,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
-#include "core/message_text.h"
 #include "window/qt/line_breaker.h"
 #include "window/qt/message_box_failure_handler.h"
 
@@ -132,24 +130,6 @@ TEST(FailureMessageTest, AMessageTallerThanTheScreenKeepsItsEnds) {
   EXPECT_TRUE(shown.lines.contains(QString(kLeftOut)));
   EXPECT_TRUE(shown.text.endsWith("aaa: file not found\n\nKestrova ends now."))
       << shown.text.toStdString();
-}
-
-// Every character that Qt's Unicode tables put in the categories Zl, Zp or Cf is written as its
-// code point in a message, and every other assigned one from U+00A0 on stays as it is.
-TEST(FailureMessageTest, ExactlyTheSeparatorAndFormatCharactersAreEscaped) {
-  for (char32_t c = 0xA0; c <= 0x10FFFF; ++c) {
-    const QChar::Category category = QChar::category(c);
-    if (category == QChar::Other_NotAssigned || category == QChar::Other_Surrogate) continue;
-    const bool invisible = category == QChar::Other_Format || category == QChar::Separator_Line ||
-                           category == QChar::Separator_Paragraph;
-    const char32_t afterALetter[] = {U'a', c};  // never taken for a byte-order mark
-    const std::string text = QString::fromUcs4(afterALetter, 2).toStdString();
-    char escape[16];
-    std::snprintf(escape, sizeof escape, c <= 0xFFFF ? "\\u%04X" : "\\U%08X",
-                  static_cast<unsigned>(c));
-    EXPECT_EQ(ForMessage(text, 16), invisible ? "a" + std::string(escape) : text)
-        << "U+" << std::hex << static_cast<unsigned>(c);
-  }
 }
 
 }  // namespace

@@ -99,6 +99,22 @@ start_typing_target() {
 reported() { sed -n "s/^$1\t//p" "$typing_report" 2>/dev/null || true; }
 typed_text() { reported text; }
 
+# kestrova_beside_writer SECONDS WRITER: kestrova.exe runs SECONDS beside WRITER (as the
+# messages name it) without ending, and once its window is closed ends with exit status 0.
+kestrova_beside_writer() {
+  local window
+  start_kestrova
+  window=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
+  sleep "$1"
+  kill -0 "$kestrova_pid" 2>/dev/null ||
+    { wait_kestrova; fail "kestrova.exe ended (status $kestrova_status) beside $2"; }
+  pass "kestrova.exe went through $1 s of polls beside $2"
+  wmctrl -i -c "$window"
+  wait_kestrova
+  [ "$kestrova_status" = 0 ] || fail "closed, kestrova.exe ended with status $kestrova_status"
+  pass "closed with exit status 0"
+}
+
 # Path.txt, and every pair ready as in normal use: the monitor refreshes on every poll.
 write_ready_pairs() {
   write_path_txt

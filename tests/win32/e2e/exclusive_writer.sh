@@ -36,12 +36,5 @@ torn=$(awk '
 [ -z "$torn" ] || fail "records not whole: $torn"
 pass "$runs runs of kestrova-check.exe beside the locking writer, each with whole records"
 
-start_kestrova
-window=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
-sleep "${EXCLUSIVE_WRITER_WINDOW_SECONDS:-$((3 * poll_s + 5))}"  # three polls
-kill -0 "$kestrova_pid" 2>/dev/null || { wait_kestrova; fail "kestrova.exe ended (status $kestrova_status) beside the writer"; }
-pass "kestrova.exe went through three polls beside the locking writer"
-wmctrl -i -c "$window"
-wait_kestrova
-[ "$kestrova_status" = 0 ] || fail "closed, kestrova.exe ended with status $kestrova_status"
-pass "closed with exit status 0"
+# Three polls.
+kestrova_beside_writer "${EXCLUSIVE_WRITER_WINDOW_SECONDS:-$((3 * poll_s + 5))}" "the locking writer"
