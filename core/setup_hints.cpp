@@ -1,16 +1,19 @@
 #include "core/setup_hints.h"
 
 #include <cctype>
+#include <exception>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/field_reader.h"
 #include "core/message_text.h"
 #include "core/pair_code.h"
 #include "core/status_file_error.h"
-#include "core/status_files.h"
+#include "core/status_paths.h"
 
 namespace kestrova {
 namespace {
@@ -18,7 +21,6 @@ namespace {
 constexpr std::pair<char, std::string_view> kBlankNames[] = {{' ', "a space"}, {'\t', "a tab"}};
 constexpr std::pair<char, std::string_view> kOtherSeparatorNames[] = {{';', "semicolons"},
                                                                       {'\t', "tabs"}};
-constexpr std::string_view kPathFileName = "Path.txt";  // as ReadPathFile reads it
 // What Notepad saves for "Path.txt" where the system hides known extensions.
 constexpr std::string_view kDoubledPathFileName = "Path.txt.txt";
 // What the platform's indicators give for a bar with no value.
@@ -42,8 +44,32 @@ std::string Shown(const Platform& platform, const EncodedText& path) {
   return ForMessage(platform.TextForMessage(path), FileError::kLongestPathShown);
 }
 
-EncodedText Joined(const EncodedText& folder, std::string_view name) {
-  return {folder.bytes + std::string(name), folder.encoding};
+// The first line of the Path.txt that ReadPathFile reads, read again, when its first field ended
+// at a comma outside quotes: that field and the rest of the line, joined back by the comma.
+// Asked only to explain a read that failed; none where the file cannot be read again.
+std::optional<EncodedText> PathLineJoinedAtComma(const Platform& platform) {
+  try {
+    std::vector<EncodedText> places{PathFileIn(platform, platform.ExecutableFolder())};
+    if (const std::optional<EncodedText> configFolder = platform.UserConfigFolder()) {
+      places.push_back(PathFileIn(platform, *configFolder));
+    }
+    for (const EncodedText& place : places) {
+      std::unique_ptr<InputFile> file;
+      try {
+        file = platform.OpenForReading(place);
+      } catch (const FileNotFoundError&) {
+        continue;
+      }
+      FieldReader reader(*file);
+      const std::optional<std::string> first = reader.NextField();
+      const std::optional<std::string> rest = first ? reader.RestOfLineAfterComma() : std::nullopt;
+      if (!rest) return std::nullopt;
+      return EncodedText{*first + "," + *rest, reader.Encoding()};
+    }
+  } catch (const std::exception&) {
+    // Path.txt gone or unreadable since start-up: nothing to tell.
+  }
+  return std::nullopt;
 }
 
 bool OpensForReading(const Platform& platform, const EncodedText& path) {
@@ -269,17 +295,17 @@ std::string MissingStatusFileHint(const Platform& platform, const EncodedText& s
   if (!exists) return "the folder " + Shown(platform, statusFolder) + " does not exist";
   const std::string_view fileName = std::string_view(statusFile.bytes).substr(folder.size());
   if (const std::optional<std::string> spelled = InOtherCase(platform, statusFolder, fileName)) {
-    return "there is " + Shown(platform, Joined(statusFolder, *spelled)) +
+    return "there is " + Shown(platform, InStatusFolder(statusFolder, *spelled)) +
            ": names tell case apart, and the monitor reads " + std::string(fileName);
   }
-  const EncodedText filesFolder = Joined(statusFolder, "MQL4" + separator + "Files");
+  const EncodedText filesFolder = InStatusFolder(statusFolder, "MQL4" + separator + "Files");
   if (platform.IsFolder(filesFolder) &&
       OpensForReading(platform, FileIn(platform, filesFolder, fileName))) {
     return "this is the platform's data folder: the status files are in its MQL4" + separator +
            "Files" + separator;
   }
   if (const std::optional<EncodedText> common = CommonFilesFolder(platform, statusFolder);
-      common && OpensForReading(platform, Joined(*common, fileName))) {
+      common && OpensForReading(platform, InStatusFolder(*common, fileName))) {
     return "it is in the platform's Common folder, " + Shown(platform, *common) +
            ", where an Expert Advisor writes with FILE_COMMON: write that folder in Path.txt";
   }

@@ -11,6 +11,7 @@ set(KESTROVA_CORE_SOURCES
   pair_mark.cpp
   profit_text.cpp
   setup_hints.cpp
+  status_paths.cpp
   status_files.cpp
   text_source.cpp
   unicode_tables.cpp

@@ -16,12 +16,12 @@
 #include "core/number_conversion.h"
 #include "core/setup_hints.h"
 #include "core/status_file_error.h"
+#include "core/status_paths.h"
 #include "core/text_source.h"
 
 namespace kestrova {
 namespace {
 
-constexpr std::string_view kPathFileName = "Path.txt";
 constexpr std::array<std::string_view, 1> kPathFields{"status folder"};
 // Enough of a field to recognise it; a field may be megabytes long.
 constexpr std::size_t kLongestFieldShown = 100;
@@ -148,47 +148,6 @@ double ToProfit(const Platform& platform, const FieldsRead& read, std::size_t in
 }
 
 }  // namespace
-
-EncodedText StatusFilePath(const EncodedText& statusFolder, PairCode code) {
-  return {statusFolder.bytes + std::string(PairOf(code).statusFileName), statusFolder.encoding};
-}
-
-EncodedText FileIn(const Platform& platform, const EncodedText& folder, std::string_view name) {
-  const std::string& bytes = folder.bytes;
-  const bool separated =
-      !bytes.empty() && (bytes.back() == '/' || bytes.back() == platform.PathSeparator());
-  return {bytes + (separated ? "" : std::string(1, platform.PathSeparator())) + std::string(name),
-          folder.encoding};
-}
-
-EncodedText PathFileIn(const Platform& platform, const EncodedText& folder) {
-  return FileIn(platform, folder, kPathFileName);
-}
-
-std::optional<EncodedText> PathLineJoinedAtComma(const Platform& platform) {
-  try {
-    std::vector<EncodedText> places{PathFileIn(platform, platform.ExecutableFolder())};
-    if (const std::optional<EncodedText> configFolder = platform.UserConfigFolder()) {
-      places.push_back(PathFileIn(platform, *configFolder));
-    }
-    for (const EncodedText& place : places) {
-      std::unique_ptr<InputFile> file;
-      try {
-        file = platform.OpenForReading(place);
-      } catch (const FileNotFoundError&) {
-        continue;
-      }
-      FieldReader reader(*file);
-      const std::optional<std::string> first = reader.NextField();
-      const std::optional<std::string> rest = first ? reader.RestOfLineAfterComma() : std::nullopt;
-      if (!rest) return std::nullopt;
-      return EncodedText{*first + "," + *rest, reader.Encoding()};
-    }
-  } catch (const std::exception&) {
-    // Path.txt gone or unreadable since start-up: nothing to tell.
-  }
-  return std::nullopt;
-}
 
 std::string RecordFieldLabel(std::size_t index) {
   return FieldLabel(index);

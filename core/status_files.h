@@ -9,6 +9,7 @@
 
 #include "core/pair_code.h"
 #include "core/platform.h"
+#include "core/status_paths.h"
 #include "core/status_record.h"
 #include "core/write_time.h"
 
@@ -30,20 +31,6 @@ PathFileRead ReadPathFile(const Platform& platform);
 
 // The first field of Path.txt, found as ReadPathFile finds it.
 EncodedText ReadStatusFolder(const Platform& platform);
-
-// The pair's status file: the status folder followed directly by its name.
-EncodedText StatusFilePath(const EncodedText& statusFolder, PairCode code);
-
-// The file of that name in the folder, which may end with its separator.
-EncodedText FileIn(const Platform& platform, const EncodedText& folder, std::string_view name);
-
-// Path.txt in the given folder.
-EncodedText PathFileIn(const Platform& platform, const EncodedText& folder);
-
-// The first line of the Path.txt that ReadPathFile reads, read again, when its first field ended
-// at a comma outside quotes: that field and the rest of the line, joined back by the comma.
-// Asked only to explain a read that failed; none where the file cannot be read again.
-std::optional<EncodedText> PathLineJoinedAtComma(const Platform& platform);
 
 // "field 1 (M signal)": a field of the status record, by its index, as messages name it.
 std::string RecordFieldLabel(std::size_t index);
