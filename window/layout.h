@@ -76,10 +76,9 @@ struct TimerRow {
 
 // A light's first colour is the monitor's (kInitialLightColour), not a matter of look.
 struct Look {
-  int letterPointSize;       // letters, group captions and the profit line
-  int roundedCornerTwips;    // corner radius of the rounded-square light
-  LightColour lightOutline;  // thin outline around every light
-  int lightOutlineTwips;
+  int letterPointSize;     // letters, group captions and the profit line
+  int roundedCornerTwips;  // corner radius of the rounded-square light
+  int lightOutlineTwips;   // thin outline around every light, in kColours.lightOutline
   // A profit line too wide for its box is drawn smaller, down to this size, and beyond it cut
   // short with an ellipsis (FitText, window/text_fit.h); never cut off at the box's edges.
   int profitFloorPointSize;
@@ -128,16 +127,31 @@ inline constexpr std::array<PairGroupRow, kPairs.size()> kPairGroups{{
 inline constexpr TimerRow kCheckStatusTimer{"tmrCheckStatus", kPollInterval, false};
 inline constexpr TimerRow kOnTopTimer{"tmrOnTop", std::chrono::milliseconds(100), true};
 
-inline constexpr Look kLook{8, 75, 0x000000, 15, 6, 1};
+inline constexpr Look kLook{
+    .letterPointSize = 8,
+    .roundedCornerTwips = 75,
+    .lightOutlineTwips = 15,
+    .profitFloorPointSize = 6,
+    .profitInkMarginPixels = 1,
+};
+
+// Every colour the window draws with, but the lights' fills (core/light_colour.h) and the
+// window system's own (frame, group boxes, captions, the profit line). The lights' fills are
+// fixed, so the letters over them are too, whatever the desktop's colours.
+struct Colours {
+  LightColour lightOutline;
+  LightColour letter;
+  LightColour mark;  // the hatch over a stale or faulty pair's lights (kConditionHatch)
+};
+inline constexpr Colours kColours{.lightOutline = 0x000000, .letter = 0x000000, .mark = 0x000000};
 
 // How a pair's lights are drawn over their fill, by its condition: a waiting or live pair
 // plain, a stale one hatched with diagonal lines, a faulty one cross-hatched, each in
-// kMarkColour. Most of each light keeps its colour, so the last known state still reads,
+// kColours.mark. Most of each light keeps its colour, so the last known state still reads,
 // marked as old.
 enum class Hatch { None, Diagonal, Cross };
 inline constexpr std::array<Hatch, 4> kConditionHatch{Hatch::None, Hatch::None, Hatch::Diagonal,
                                                       Hatch::Cross};
-inline constexpr LightColour kMarkColour = 0x000000;
 static_assert(kConditionHatch[static_cast<std::size_t>(PairCondition::Waiting)] == Hatch::None &&
                   kConditionHatch[static_cast<std::size_t>(PairCondition::Live)] == Hatch::None &&
                   kConditionHatch[static_cast<std::size_t>(PairCondition::Faulty)] == Hatch::Cross,

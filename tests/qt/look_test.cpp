@@ -73,7 +73,7 @@ TEST_F(LookTest, LightsAreCirclesAndARoundedSquareCentredInTheirBoxes) {
 // Drawn without anti-aliasing, every pixel of a light outside its letter would be background,
 // outline or fill.
 TEST_F(LookTest, LightEdgesAreAntiAliased) {
-  const QSet<QRgb> pure{Background().rgb(), ToQColor(layout::kLook.lightOutline).rgb(),
+  const QSet<QRgb> pure{Background().rgb(), ToQColor(layout::kColours.lightOutline).rgb(),
                         ToQColor(kLightYellow).rgb()};
   for (int index : {0, 4}) {
     const LightWidget& light = probe.Light(PairCode::EUR, index);

@@ -8,16 +8,13 @@
 
 #include "core/monitor_view.h"
 #include "window/light_name.h"
+#include "window/qt/qt_colour.h"
 #include "window/qt/qt_text.h"
 #include "window/qt/twips.h"
 
 namespace kestrova::qt {
 
 namespace {
-
-QColor ToQColor(LightColour colour) {
-  return {RedOf(colour), GreenOf(colour), BlueOf(colour)};
-}
 
 // Qt's pattern for a hatch of the layout.
 Qt::BrushStyle HatchStyle(layout::Hatch hatch) {
@@ -89,7 +86,7 @@ void LightWidget::paintEvent(QPaintEvent*) {
 
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(ToQColor(layout::kLook.lightOutline), outline));
+  painter.setPen(QPen(ToQColor(layout::kColours.lightOutline), outline));
   const double radius = TwipsToDipsExact(layout::kLook.roundedCornerTwips);
   const auto draw = [&] {
     if (shape_ == layout::LightShape::Circle) {
@@ -102,7 +99,7 @@ void LightWidget::paintEvent(QPaintEvent*) {
   draw();
   if (const Qt::BrushStyle hatch = HatchStyle(layout::HatchOf(condition_)); hatch != Qt::NoBrush) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QBrush(ToQColor(layout::kMarkColour), hatch));
+    painter.setBrush(QBrush(ToQColor(layout::kColours.mark), hatch));
     draw();
   }
 }

@@ -3,13 +3,16 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QString>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QToolTip>
 #include <chrono>
 
+#include "window/layout.h"
 #include "window/light_name.h"
+#include "window/qt/qt_colour.h"
 #include "window/qt/qt_text.h"
 #include "window/qt/twips.h"
 #include "window/text_fit.h"
@@ -50,7 +53,12 @@ PairGroupBox::PairGroupBox(const layout::PairGroupRow& row, QWidget* parent)
         QStringLiteral("%1(%2)").arg(ToQString(row.lightName)).arg(index));
   }
   // Created after the lights, so each letter lies over its light.
-  for (const layout::LabelRow& letter : row.letters) MakeLabel(letter, this);
+  for (const layout::LabelRow& letter : row.letters) {
+    QLabel* label = MakeLabel(letter, this);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(layout::kColours.letter));
+    label->setPalette(palette);
+  }
 }
 
 void PairGroupBox::SetMark(const PairMark& mark) {

@@ -26,7 +26,7 @@ void PaintLight(HDC dc, const PixelRect& square, layout::LightShape shape, Light
                 int dpi, layout::Hatch hatch) {
   // A COLORREF is 0x00BBGGRR, as a LightColour is.
   const int outlineWidth = std::max(1, layout::TwipsToPixels(layout::kLook.lightOutlineTwips, dpi));
-  const HPEN outline = ::CreatePen(PS_INSIDEFRAME, outlineWidth, layout::kLook.lightOutline);
+  const HPEN outline = ::CreatePen(PS_INSIDEFRAME, outlineWidth, layout::kColours.lightOutline);
   {
     const Selection pen(dc, outline);
     const Selection brush(dc, ::GetStockObject(DC_BRUSH));
@@ -36,7 +36,7 @@ void PaintLight(HDC dc, const PixelRect& square, layout::LightShape shape, Light
   ::DeleteObject(outline);
   const int style = kHatchStyles[static_cast<std::size_t>(hatch)];
   if (style < 0) return;
-  const HBRUSH lines = ::CreateHatchBrush(style, layout::kMarkColour);
+  const HBRUSH lines = ::CreateHatchBrush(style, layout::kColours.mark);
   {
     const Selection pen(dc, ::GetStockObject(NULL_PEN));
     const Selection brush(dc, lines);

@@ -35,8 +35,6 @@ constexpr UINT_PTR kCheckStatusTimerId = 1;
 constexpr UINT_PTR kOnTopTimerId = 2;
 constexpr UINT_PTR kRetryTimerId = 3;
 
-constexpr COLORREF kLetterColour = RGB(0, 0, 0);  // the lights' colours are fixed, so is this
-
 std::size_t LightRowIndex(PairCode pair, int index) {
   const auto& rows = LightRows();
   for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -306,7 +304,7 @@ void MonitorWindow::PaintLights(HDC dc) const {
   // The letters over the lights, as transparent labels of the window's font would draw them.
   const Selection selected(dc, font_);
   ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, kLetterColour);
+  ::SetTextColor(dc, layout::kColours.letter);
   for (std::size_t row = 0; row < rows.size(); ++row) {
     const std::wstring letter = WideFromUtf8(rows[row].letter);
     RECT box{letterBoxes_[row].left, letterBoxes_[row].top, letterBoxes_[row].right,
