@@ -50,7 +50,7 @@ std::vector<Value> RootList(xcb_connection_t* connection, xcb_window_t root, xcb
 
 }  // namespace
 
-struct OnTopRequest::X {
+struct OnTopRequest::XSession {
   xcb_connection_t* connection;
   xcb_window_t root;
   xcb_atom_t supported;
@@ -74,10 +74,11 @@ OnTopRequest::OnTopRequest(QWidget& window, QTimer& tick) : window_(window), tic
 
   // The window's own screen, which need not be the display's first (DISPLAY=:N.1).
   const xcb_window_t root = ScreenRoot(connection, static_cast<xcb_window_t>(window_.winId()));
-  x_ = std::make_unique<X>(X{connection, root, InternAtom(connection, "_NET_SUPPORTED"),
-                             InternAtom(connection, "_NET_SUPPORTING_WM_CHECK"),
-                             InternAtom(connection, "_NET_RESTACK_WINDOW"),
-                             InternAtom(connection, "_NET_CLIENT_LIST_STACKING"), XCB_WINDOW_NONE});
+  xSession_ = std::make_unique<XSession>(
+      XSession{connection, root, InternAtom(connection, "_NET_SUPPORTED"),
+               InternAtom(connection, "_NET_SUPPORTING_WM_CHECK"),
+               InternAtom(connection, "_NET_RESTACK_WINDOW"),
+               InternAtom(connection, "_NET_CLIENT_LIST_STACKING"), XCB_WINDOW_NONE});
 
   // A window manager that starts sets the first two root properties, and rewrites the stacking
   // list on every restack.
@@ -86,7 +87,7 @@ OnTopRequest::OnTopRequest(QWidget& window, QTimer& tick) : window_(window), tic
 }
 
 OnTopRequest::~OnTopRequest() {
-  if (x_ != nullptr) QCoreApplication::instance()->removeNativeEventFilter(this);
+  if (xSession_ != nullptr) QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
 void OnTopRequest::OnTick() {
@@ -108,30 +109,30 @@ void OnTopRequest::Stop() {
 void OnTopRequest::ChooseRequest() {
   request_ = Request::Raise;
   stackingKept_ = false;
-  if (x_ == nullptr || !WindowManagerRuns()) return;
+  if (xSession_ == nullptr || !WindowManagerRuns()) return;
   // Up to 1024 atoms: more than any window manager lists.
-  for (const xcb_atom_t atom :
-       RootList<xcb_atom_t>(x_->connection, x_->root, x_->supported, XCB_ATOM_ATOM, 1024)) {
-    if (atom == x_->restackWindow) request_ = Request::Restack;
-    if (atom == x_->clientListStacking) stackingKept_ = true;
+  for (const xcb_atom_t atom : RootList<xcb_atom_t>(xSession_->connection, xSession_->root,
+                                                    xSession_->supported, XCB_ATOM_ATOM, 1024)) {
+    if (atom == xSession_->restackWindow) request_ = Request::Restack;
+    if (atom == xSession_->clientListStacking) stackingKept_ = true;
   }
 }
 
 bool OnTopRequest::WindowManagerRuns() {
   // A window manager that ended without cleaning up (killed) leaves its root properties behind,
   // naming a check window that is gone; nobody keeps its stacking list or answers its messages.
-  x_->wmCheck = XCB_WINDOW_NONE;
-  const std::vector<xcb_window_t> named =
-      RootList<xcb_window_t>(x_->connection, x_->root, x_->supportingWmCheck, XCB_ATOM_WINDOW, 1);
+  xSession_->wmCheck = XCB_WINDOW_NONE;
+  const std::vector<xcb_window_t> named = RootList<xcb_window_t>(
+      xSession_->connection, xSession_->root, xSession_->supportingWmCheck, XCB_ATOM_WINDOW, 1);
   // Watched before it is read, so that its end cannot fall between the two.
   if (named.empty() ||
-      !SelectEvents(x_->connection, named.front(), XCB_EVENT_MASK_STRUCTURE_NOTIFY)) {
+      !SelectEvents(xSession_->connection, named.front(), XCB_EVENT_MASK_STRUCTURE_NOTIFY)) {
     return false;
   }
-  x_->wmCheck = named.front();
+  xSession_->wmCheck = named.front();
   // The check window names itself; a window that only took over a dead one's id does not.
-  return RootList<xcb_window_t>(x_->connection, x_->wmCheck, x_->supportingWmCheck, XCB_ATOM_WINDOW,
-                                1) == named;
+  return RootList<xcb_window_t>(xSession_->connection, xSession_->wmCheck,
+                                xSession_->supportingWmCheck, XCB_ATOM_WINDOW, 1) == named;
 }
 
 void OnTopRequest::ForgetWindowManager() {
@@ -149,7 +150,7 @@ void OnTopRequest::Send() {
   }
   // Qt's X connection holds requests made from a timer until some other X traffic comes
   // along, which may be never for a restack.
-  if (x_ != nullptr) xcb_flush(x_->connection);
+  if (xSession_ != nullptr) xcb_flush(xSession_->connection);
   sinceRequest_.start();
 }
 
@@ -158,11 +159,11 @@ void OnTopRequest::SendRestack() {
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = static_cast<xcb_window_t>(window_.winId());
-  message.type = x_->restackWindow;
+  message.type = xSession_->restackWindow;
   message.data.data32[0] = kSourcePager;
   message.data.data32[1] = XCB_WINDOW_NONE;  // no sibling: above every window of its band
   message.data.data32[2] = XCB_STACK_MODE_ABOVE;
-  xcb_send_event(x_->connection, 0, x_->root,
+  xcb_send_event(xSession_->connection, 0, xSession_->root,
                  XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                  reinterpret_cast<const char*>(&message));
 }
@@ -206,8 +207,9 @@ std::chrono::milliseconds OnTopRequest::Spacing() const {
 }
 
 bool OnTopRequest::ReadStacking() {
-  std::vector<std::uint32_t> stacking = RootList<std::uint32_t>(
-      x_->connection, x_->root, x_->clientListStacking, XCB_ATOM_WINDOW, kMostListed);
+  std::vector<std::uint32_t> stacking =
+      RootList<std::uint32_t>(xSession_->connection, xSession_->root, xSession_->clientListStacking,
+                              XCB_ATOM_WINDOW, kMostListed);
   if (stacking_ == stacking) return false;
   stacking_ = std::move(stacking);
   return true;
@@ -224,8 +226,9 @@ bool OnTopRequest::Covered() {
 
   // This window first, then those above it.
   const std::vector<xcb_window_t> windows(listed, stacking_->end());
-  const std::vector<std::optional<Frame>> frames = ReadFrames(x_->connection, x_->root, windows);
-  const std::vector<std::string> classes = ReadClasses(x_->connection, windows);
+  const std::vector<std::optional<Frame>> frames =
+      ReadFrames(xSession_->connection, xSession_->root, windows);
+  const std::vector<std::string> classes = ReadClasses(xSession_->connection, windows);
   if (!frames.front()) return false;
   const Frame& own = *frames.front();
   bool covered = false;
@@ -234,7 +237,7 @@ bool OnTopRequest::Covered() {
     // A window above that moves onto this one, or shows up over it, leaves the list as it is.
     if (std::find(watchedFrames_.begin(), watchedFrames_.end(), frames[i]->window) ==
             watchedFrames_.end() &&
-        SelectEvents(x_->connection, frames[i]->window, XCB_EVENT_MASK_STRUCTURE_NOTIFY)) {
+        SelectEvents(xSession_->connection, frames[i]->window, XCB_EVENT_MASK_STRUCTURE_NOTIFY)) {
       watchedFrames_.push_back(frames[i]->window);
     }
     // Another monitor, which keeps itself above too, never covers this one: the two would take
@@ -256,8 +259,8 @@ bool OnTopRequest::nativeEventFilter(const QByteArray& eventType, void* message,
       kind == XCB_DESTROY_NOTIFY) {
     // The four begin alike: the window the event was selected on, then the window it is about.
     const auto* structure = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-    if (kind == XCB_DESTROY_NOTIFY && structure->window == x_->wmCheck) {
-      x_->wmCheck = XCB_WINDOW_NONE;
+    if (kind == XCB_DESTROY_NOTIFY && structure->window == xSession_->wmCheck) {
+      xSession_->wmCheck = XCB_WINDOW_NONE;
       ForgetWindowManager();
     } else if (std::find(watchedFrames_.begin(), watchedFrames_.end(), structure->event) !=
                watchedFrames_.end()) {
@@ -269,10 +272,10 @@ bool OnTopRequest::nativeEventFilter(const QByteArray& eventType, void* message,
   }
   if (kind != XCB_PROPERTY_NOTIFY) return false;
   const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-  if (change->window != x_->root) return false;
-  if (change->atom == x_->supported || change->atom == x_->supportingWmCheck) {
+  if (change->window != xSession_->root) return false;
+  if (change->atom == xSession_->supported || change->atom == xSession_->supportingWmCheck) {
     ForgetWindowManager();
-  } else if (change->atom == x_->clientListStacking) {
+  } else if (change->atom == xSession_->clientListStacking) {
     stackingChanged_ = true;
     // Read once the changes queued with this one are in (a restack rewrites the list often),
     // also when the timer waits for a retry.

@@ -76,11 +76,12 @@ class OnTopRequest : public QAbstractNativeEventFilter {
   // their moves.
   bool Covered();
 
-  struct X;
+  // The X connection, the root of the window's screen and the atoms the requests use.
+  struct XSession;
 
   QWidget& window_;
   QTimer& tick_;
-  std::unique_ptr<X> x_;  // null off X
+  std::unique_ptr<XSession> xSession_;  // null off X
   Request request_ = Request::NotKnown;
   bool stopped_ = false;
   bool stackingKept_ = false;
