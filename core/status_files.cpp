@@ -180,10 +180,6 @@ PathFileRead ReadPathFile(const Platform& platform) {
   return {std::move(read.path), {std::move(read.values[0]), read.encoding}};
 }
 
-EncodedText ReadStatusFolder(const Platform& platform) {
-  return ReadPathFile(platform).statusFolder;
-}
-
 ReadyTest IsStatusReady(const Platform& platform, const EncodedText& statusFolder, PairCode code) {
   const FieldsRead read =
       ReadStatusFields(platform, statusFolder, code, std::span(kRecordFields).first(1));

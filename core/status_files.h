@@ -29,9 +29,6 @@ struct PathFileRead {
 // config folder. When neither is there, the failure names both places.
 PathFileRead ReadPathFile(const Platform& platform);
 
-// The first field of Path.txt, found as ReadPathFile finds it.
-EncodedText ReadStatusFolder(const Platform& platform);
-
 // "field 1 (M signal)": a field of the status record, by its index, as messages name it.
 std::string RecordFieldLabel(std::size_t index);
 

@@ -40,7 +40,7 @@ int RecordReads(PairCode code, long n) {
   folder.WriteInPlace({kRecords.first, kRecords.first});
   folder.ExtendTo(PairCode::GBP, std::uintmax_t{256} << 20);
   const kestrova::Platform& platform = folder.ProgramPlatform();
-  const kestrova::EncodedText prefix = kestrova::ReadStatusFolder(platform);
+  const kestrova::EncodedText prefix = kestrova::ReadPathFile(platform).statusFolder;
   double sum = 0;
   for (long i = 0; i < n; ++i)
     sum += kestrova::ReadStatusRecord(platform, prefix, code, {}).record.profit;

@@ -221,7 +221,7 @@ TEST(MissingStatusFile, CommaThatEndedPathTxtsFirstField) {
         test.inConfigFolder ? "/home/t/.config/kestrova/Path.txt" : "/opt/kestrova/Path.txt",
         test.pathTxt);
     platform.folders = {"/data/Broker,Ltd", "/data/Broker, Ltd"};
-    const EncodedText folder = ReadStatusFolder(platform);
+    const EncodedText folder = ReadPathFile(platform).statusFolder;
     EXPECT_EQ(FailureOf([&] { IsStatusReady(platform, folder, PairCode::EUR); }), test.failure)
         << test.pathTxt;
     EXPECT_EQ(platform.openFiles, 0) << test.pathTxt;

@@ -23,7 +23,7 @@ using testing::Utf16;
 
 const EncodedText kFolder{"/data/"};
 
-TEST(ReadStatusFolder, FirstFieldOfPathTxtBesideTheProgram) {
+TEST(ReadPathFile, FirstFieldOfPathTxtBesideTheProgram) {
   const std::pair<std::string, std::string> cases[] = {
       {"/data/\n", "/data/"},
       {"C:\\MT4\\files\\\r\nignored", "C:\\MT4\\files\\"},
@@ -37,12 +37,12 @@ TEST(ReadStatusFolder, FirstFieldOfPathTxtBesideTheProgram) {
   for (const auto& [content, folder] : cases) {
     FakePlatform platform;
     platform.Write("/opt/kestrova/Path.txt", content);
-    EXPECT_EQ(ReadStatusFolder(platform).bytes, folder) << content;
+    EXPECT_EQ(ReadPathFile(platform).statusFolder.bytes, folder) << content;
     EXPECT_EQ(platform.openFiles, 0);
   }
 }
 
-TEST(ReadStatusFolder, KeepsTheEncodingOfPathTxt) {
+TEST(ReadPathFile, KeepsTheEncodingOfPathTxt) {
   const EncodedText utf8{
       "/donn\xC3\xA9"
       "es/",
@@ -63,16 +63,15 @@ TEST(ReadStatusFolder, KeepsTheEncodingOfPathTxt) {
   for (const auto& [content, folder] : cases) {
     FakePlatform platform;
     platform.Write("/opt/kestrova/Path.txt", content);
-    EXPECT_EQ(ReadStatusFolder(platform), folder) << ::testing::PrintToString(content);
+    EXPECT_EQ(ReadPathFile(platform).statusFolder, folder) << ::testing::PrintToString(content);
   }
 }
 
-TEST(ReadStatusFolder, FailsOnAMissingOrEmptyPathTxt) {
+TEST(ReadPathFile, FailsOnAMissingOrEmptyPathTxt) {
   FakePlatform platform;
-  EXPECT_EQ(FailureOf([&] { ReadStatusFolder(platform); }),
-            "/opt/kestrova/Path.txt: file not found");
+  EXPECT_EQ(FailureOf([&] { ReadPathFile(platform); }), "/opt/kestrova/Path.txt: file not found");
   platform.Write("/opt/kestrova/Path.txt", "");
-  EXPECT_EQ(FailureOf([&] { ReadStatusFolder(platform); }),
+  EXPECT_EQ(FailureOf([&] { ReadPathFile(platform); }),
             "/opt/kestrova/Path.txt: the file ended before field 1 (status folder)");
 }
 
@@ -109,7 +108,8 @@ TEST(ReadPathFile, BesideTheProgramFirstThenTheUserConfigFolder) {
     const std::string failure = FailureOf([&] { used = ReadPathFile(platform).path; });
     EXPECT_EQ(failure.empty() ? used : failure, test.usedOrFailure) << context;
     if (failure.empty()) {
-      EXPECT_EQ(ReadStatusFolder(platform).bytes, used == kBeside ? "/beside/" : "/config/")
+      EXPECT_EQ(ReadPathFile(platform).statusFolder.bytes,
+                used == kBeside ? "/beside/" : "/config/")
           << context;
     }
     EXPECT_EQ(platform.openFiles, 0) << context;
@@ -293,7 +293,7 @@ TEST(EmptyRereads, NoOtherFailureIsReadAgain) {
   EXPECT_EQ(platform.now - start, std::chrono::milliseconds(1)) << "one open";
   platform.Write("/opt/kestrova/Path.txt", "/data/");
   platform.nextOpensFind["/opt/kestrova/Path.txt"] = {""};
-  EXPECT_NE(FailureOf([&] { ReadStatusFolder(platform); }), "");
+  EXPECT_NE(FailureOf([&] { ReadPathFile(platform); }), "");
   EXPECT_EQ(platform.opens, 1);
 }
 
@@ -353,7 +353,7 @@ TEST(SizeLimit, FieldsMustEndWithinTheFirst64KiB) {
   EXPECT_EQ(FailureOf([&] { IsStatusReady(platform, kFolder, PairCode::EUR); }),
             tooLong + "field 1 (M signal)");
   platform.Write("/opt/kestrova/Path.txt", std::string(kLimit + 1, '/') + "\r\n");
-  EXPECT_EQ(FailureOf([&] { ReadStatusFolder(platform); }),
+  EXPECT_EQ(FailureOf([&] { ReadPathFile(platform); }),
             "/opt/kestrova/Path.txt: is longer than 64 KiB before field 1 (status folder)");
 }
 

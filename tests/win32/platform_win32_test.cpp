@@ -122,7 +122,7 @@ TEST_F(Win32PlatformTest, PathTxtNamesAFolderOutsideAsciiInEachEncoding) {
       continue;
     }
     WriteFile(root_ / L"Path.txt", *test.content);
-    const EncodedText folder = ReadStatusFolder(platform);
+    const EncodedText folder = ReadPathFile(platform).statusFolder;
     EXPECT_TRUE(IsStatusReady(platform, folder, PairCode::EUR).ready);
     EXPECT_EQ(ReadStatusRecord(platform, folder, PairCode::EUR, {".", ","}).record.v5, -1);
   }
