@@ -68,6 +68,8 @@ TEST(MissingStatusFile, HintSaysWhatToFixInPathTxt) {
       {"~/files",
        {},
        "~/files" + notFound + "; \"~\" is not expanded: write the full path in Path.txt"},
+      {"~/", {}, "~/" + notFound + "; \"~\" is not expanded: write the full path in Path.txt"},
+      {"~", {}, "~" + notFound + "; \"~\" is not expanded: write the full path in Path.txt"},
       {"/no\x1Bsuch/",
        {},
        "/no\\x1Bsuch/" + notFound + "; the folder /no\\x1Bsuch/ does not exist"},
