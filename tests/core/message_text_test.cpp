@@ -103,16 +103,18 @@ TEST(ForMessage, CombiningMarksPastTheFourthOnOneCharacterAreEscaped) {
     return out;
   };
   ExpectShown({
-      {"e" + times(acute, 4), "e" + times(acute, 4)},
-      {"e" + times(acute, 5), "e" + times(acute, 4) + "\\u0301"},
-      {"e" + times(acute, 12) + "x", "e" + times(acute, 4) + times("\\u0301", 8) + "x"},
-      {times("e" + times(acute, 4), 3), times("e" + times(acute, 4), 3)},
+      {std::string("e") + times(acute, 4), std::string("e") + times(acute, 4)},
+      {std::string("e") + times(acute, 5), std::string("e") + times(acute, 4) + "\\u0301"},
+      {std::string("e") + times(acute, 12) + "x",
+       std::string("e") + times(acute, 4) + times("\\u0301", 8) + "x"},
+      {times(std::string("e") + times(acute, 4), 3), times(std::string("e") + times(acute, 4), 3)},
       {times(acute, 5), times(acute, 4) + "\\u0301"},  // on no character at all
       // Spacing (Mc) and enclosing (Me) marks count too.
       {"a\xCC\x81\xE0\xA4\x83\xE2\x83\x9D\xCC\x82\xCC\x83",
        "a\xCC\x81\xE0\xA4\x83\xE2\x83\x9D\xCC\x82\\u0303"},
       // A mark that is escaped anyway, such as the combining grapheme joiner, counts.
-      {"a\xCD\x8F" + times(acute, 4), "a\\u034F" + times(acute, 3) + "\\u0301"},
+      {std::string("a\xCD\x8F") + times(acute, 4),
+       std::string("a\\u034F") + times(acute, 3) + "\\u0301"},
       // Vietnamese and Devanagari keep their marks.
       {"Vi\xE1\xBB\x87t \xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7\xE0\xA4\xBF",
        "Vi\xE1\xBB\x87t \xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7\xE0\xA4\xBF"},

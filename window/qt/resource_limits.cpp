@@ -22,7 +22,9 @@ void EndOnRefusedThread(QtMsgType type, const QMessageLogContext& context, const
   if (message.startsWith(QLatin1String(kThreadRefused))) {
     // The reason follows in parentheses.
     const QString reason = message.mid(qsizetype{sizeof kThreadRefused - 1}).trimmed();
-    TellTerminal("cannot start a thread" + (reason.isEmpty() ? "" : " " + reason.toStdString()));
+    std::string told = "cannot start a thread";
+    if (!reason.isEmpty()) told.append(" ").append(reason.toStdString());
+    TellTerminal(told);
     // Qt is in the middle of its call, which never returns: nothing is left to end in order.
     std::_Exit(kExitFailed);
   }
