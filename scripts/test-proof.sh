@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Proof under bad input (scripts/test.sh runs it beside the other suites; the packages of
-# scripts/install-deps.sh must be installed):
+# scripts/install-deps.sh must be installed). Its builds run niced, so that they take the cores
+# only where the tests of the suites beside it leave them:
 #   1. the fuzz targets, built with clang and libFuzzer with the fuzz preset (build-fuzz), each
 #      for a bounded time, all at once;
 #   2. meanwhile, the whole test suite built with the address and undefined behaviour
@@ -16,6 +17,7 @@ fuzz_seconds=${KESTROVA_FUZZ_SECONDS:-15}
 source scripts/lib/suite.sh
 # shellcheck source=scripts/lib/build.sh
 source scripts/lib/build.sh
+build_niceness=10
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"; end_private_runtime_dir' EXIT
 use_private_runtime_dir
@@ -35,8 +37,9 @@ fuzz_target() {
 
 # All targets at once; each reports on its own.
 run_fuzzers() {
-  local name pids=() names=() status=0
-  for name in $(sed -n 's/^set(KESTROVA_FUZZ_TARGETS \(.*\))$/\1/p' fuzz/targets.cmake); do
+  local name pids=() names=() status=0 targets input
+  read -ra targets < <(sed -n 's/^set(KESTROVA_FUZZ_TARGETS \(.*\))$/\1/p' fuzz/targets.cmake)
+  for name in "${targets[@]}"; do
     fuzz_target "$name" &
     pids+=($!)
     names+=("$name")
@@ -53,7 +56,9 @@ run_fuzzers() {
       echo "fuzz $name: FINDING (log build-fuzz/$name.log)"
       grep -E -A12 'property broken|ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error' \
         "build-fuzz/$name.log" | head -40
-      ls build-fuzz/findings/"$name"-* 2>/dev/null | sed 's/^/  input: /'
+      for input in build-fuzz/findings/"$name"-*; do
+        [ ! -e "$input" ] || echo "  input: $input"
+      done
       echo "  replay: build-fuzz/${name}_fuzzer <input>; once fixed, keep the input in fuzz/corpus/$name/"
     fi
   done

@@ -33,7 +33,8 @@ while IFS=$'\t' read -r name written shown profit_line; do
   read -ra colours <<<"$shown"
   named=()
   for i in "${!letters[@]}"; do named+=("${letters[i]} ${colours[i]}"); done
-  lights[$name]=$(IFS=,; echo "${named[*]}" | sed 's/,/, /g')
+  joined=$(IFS=,; echo "${named[*]}")
+  lights[$name]=${joined//,/, }
   profit[$name]=${written##*,} line[$name]=$profit_line
 done < <("$writer" records)
 ((${#records[@]} >= 2)) || { echo "FAIL: the writer lists ${#records[@]} records"; exit 1; }
@@ -64,8 +65,12 @@ runner() {
     echo "$? $((($(date +%s%N) - start) / 1000000))"
   done >"$work/runner.$n"
 }
-for ((n = 0; n < kRunners; n++)); do runner "$n" $((runs / kRunners)) & done
-wait $(jobs -p | grep -v "^$writer_pid\$")
+runner_pids=()
+for ((n = 0; n < kRunners; n++)); do
+  runner "$n" $((runs / kRunners)) &
+  runner_pids+=($!)
+done
+wait "${runner_pids[@]}"
 kill "$writer_pid"
 wait "$writer_pid" 2>/dev/null
 writer_pid=

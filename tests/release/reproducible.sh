@@ -17,15 +17,18 @@ started=$(date +%s)
 
 # release CLONE TZ TMPDIR: the release of CLONE, made in the time zone TZ (POSIX form, so that
 # no time zone data is needed) with its build below TMPDIR, into CLONE.out, with no
-# SOURCE_DATE_EPOCH from the caller.
+# SOURCE_DATE_EPOCH from the caller. Niced: the builds take the cores only where the timed tests
+# beside them leave them.
 release() {
-  env -u SOURCE_DATE_EPOCH TZ="$2" TMPDIR="$3" "$1/scripts/release.sh" "$1.out" >"$1.log" 2>&1 ||
+  env -u SOURCE_DATE_EPOCH TZ="$2" TMPDIR="$3" nice -n 10 "$1/scripts/release.sh" "$1.out" >"$1.log" 2>&1 ||
     { cat "$1.log"; return 1; }
 }
 
 first="$work/one clone" second="$work/Another_Clone-2"
-git clone -q "$source_dir" "$first" && git clone -q "$source_dir" "$second" ||
-  { echo "FAIL: $source_dir cannot be cloned"; exit 1; }
+if ! git clone -q "$source_dir" "$first" || ! git clone -q "$source_dir" "$second"; then
+  echo "FAIL: $source_dir cannot be cloned"
+  exit 1
+fi
 echo "An uncommitted line." >>"$second/share/README.portable.txt"
 release "$first" XST-13 "$work" &
 first_pid=$!
@@ -34,7 +37,10 @@ release "$second" YST+5 "$other_file_system"
 second_status=$?
 wait "$first_pid"
 first_status=$?
-[ "$first_status" = 0 ] && [ "$second_status" = 0 ] || { echo "FAIL: scripts/release.sh"; exit 1; }
+if [ "$first_status" != 0 ] || [ "$second_status" != 0 ]; then
+  echo "FAIL: scripts/release.sh"
+  exit 1
+fi
 echo "figure: two releases took $(($(date +%s) - started)) s"
 sed -n 's/^  //p' "$first.log" | tail -n 3
 
