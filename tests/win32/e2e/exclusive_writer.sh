@@ -37,7 +37,7 @@ torn=$(awk '
 pass "$runs runs of kestrova-check.exe beside the locking writer, each with whole records"
 
 start_kestrova
-window=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
+window=$(find_window "$kMonitorCaption" "$kWineStartSeconds") || fail "no window captioned $kMonitorCaption"
 sleep "${EXCLUSIVE_WRITER_WINDOW_SECONDS:-$((3 * poll_s + 5))}"  # three polls
 kill -0 "$kestrova_pid" 2>/dev/null || { wait_kestrova; fail "kestrova.exe ended (status $kestrova_status) beside the writer"; }
 pass "kestrova.exe went through three polls beside the locking writer"

@@ -13,7 +13,7 @@ write_every_status ''  # never ready: nothing but the keep-on-top tick happens
 trace_calls 'user32.SetWindowPos'
 
 start_kestrova
-window=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
+window=$(find_window "$kMonitorCaption" "$kWineStartSeconds") || fail "no window captioned $kMonitorCaption"
 sleep 4
 calls=$(kestrova_calls user32.SetWindowPos)
 [ -n "$calls" ] || fail "no SetWindowPos call in the trace"

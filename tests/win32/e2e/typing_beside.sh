@@ -11,13 +11,13 @@ start_wine
 write_ready_pairs
 
 start_kestrova
-monitor=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
+monitor=$(find_window "$kMonitorCaption" "$kWineStartSeconds") || fail "no window captioned $kMonitorCaption"
 
 report="$e2e_work/typed.txt"
 wine "$TYPING_TARGET_EXE" "$(winepath -w "$report")" 2>"$e2e_work/typing_target.log" &
 target_pid=$!
 e2e_pids+=("$target_pid")
-target=$(find_window '^Typing target$' 20) || fail "the typing target showed no window"
+target=$(find_window '^Typing target$' "$kWineStartSeconds") || fail "the typing target showed no window"
 timeout 10 xdotool windowactivate --sync "$target" ||
   fail "the window manager did not activate the typing target"
 
