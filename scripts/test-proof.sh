@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Proof under bad input (scripts/test.sh runs it beside the other suites; the packages of
-# scripts/install-deps.sh must be installed). Its builds run niced, so that they take the cores
-# only where the tests of the suites beside it leave them:
+# scripts/install-deps.sh must be installed). Each of its builds runs half as many compilers at
+# once as there are cores (at least two), so that the suites beside it keep cores for their own
+# builds and tests:
 #   1. the fuzz targets, built with clang and libFuzzer with the fuzz preset (build-fuzz), each
 #      for a bounded time, all at once;
 #   2. meanwhile, the whole test suite built with the address and undefined behaviour
@@ -17,7 +18,7 @@ fuzz_seconds=${KESTROVA_FUZZ_SECONDS:-15}
 source scripts/lib/suite.sh
 # shellcheck source=scripts/lib/build.sh
 source scripts/lib/build.sh
-build_niceness=10
+build_jobs=$(($(nproc) / 2 > 2 ? $(nproc) / 2 : 2))
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"; end_private_runtime_dir' EXIT
 use_private_runtime_dir

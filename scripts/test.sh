@@ -6,8 +6,8 @@
 #   proof   scripts/test-proof.sh   the fuzzers and the whole suite under the sanitizers;
 #   style   scripts/test-style.sh   clang-format and shellcheck over the tree.
 # Most tests wait (for a display, Wine, a poll) rather than compute, so even on two cores all run
-# at once; the builds that others wait for least (the proof suite's, the release test's) run
-# niced, and yield the cores to the tests beside them.
+# at once; each build of the proof suite, which nothing else waits for, runs half as many
+# compilers as there are cores (at least two).
 # While they run, a line for each test, check and count as it ends, with its suite's name before
 # it ("[native] 12/140 Test #12: ... Passed"); once all have ended, the whole output of each
 # suite that failed, each suite's own count, and one closing line counting everything:

@@ -17,10 +17,9 @@ started=$(date +%s)
 
 # release CLONE TZ TMPDIR: the release of CLONE, made in the time zone TZ (POSIX form, so that
 # no time zone data is needed) with its build below TMPDIR, into CLONE.out, with no
-# SOURCE_DATE_EPOCH from the caller. Niced: the builds take the cores only where the timed tests
-# beside them leave them.
+# SOURCE_DATE_EPOCH from the caller.
 release() {
-  env -u SOURCE_DATE_EPOCH TZ="$2" TMPDIR="$3" nice -n 10 "$1/scripts/release.sh" "$1.out" >"$1.log" 2>&1 ||
+  env -u SOURCE_DATE_EPOCH TZ="$2" TMPDIR="$3" "$1/scripts/release.sh" "$1.out" >"$1.log" 2>&1 ||
     { cat "$1.log"; return 1; }
 }
 
