@@ -5,8 +5,8 @@
 #     demo      building and running the Linux window (scripts/demo.sh)
 #     release   building the three packages from a clean export (scripts/release.sh)
 #     test      everything (the default): the demo's, the release's, the tests', the Windows
-#               cross build with Wine's 32-bit half, the proofs, the packages' checks, signing
-#               and the fresh-system install
+#               cross build with Wine's 32-bit half, the proofs, the style checks, the
+#               packages' checks, signing and the fresh-system install
 #     desktops  the test set and KDE's and GNOME's window managers (scripts/test-desktops.sh)
 set -euo pipefail
 
@@ -24,7 +24,7 @@ test_packages=(
   tesseract-ocr tesseract-ocr-eng python3-pyatspi
   libxrandr-dev
   wine wine32:i386 osslsigncode openssl
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format shellcheck
   lintian debootstrap
   unicode-data
 )

@@ -22,7 +22,7 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
-[ -n "$cert" ] && [ -n "$key" ] && [ $# -gt 0 ] || usage
+if [ -z "$cert" ] || [ -z "$key" ] || [ $# = 0 ]; then usage; fi
 command -v osslsigncode >/dev/null || { echo "sign-win32: osslsigncode is not installed" >&2; exit 1; }
 
 signed='' log=$(mktemp)

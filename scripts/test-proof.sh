@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Proof under bad input (scripts/test.sh runs it beside the other suites; the packages of
-# scripts/install-deps.sh must be installed):
+# scripts/install-deps.sh must be installed). Each of its builds runs half as many compilers at
+# once as there are cores (at least two), so that the suites beside it keep cores for their own
+# builds and tests:
 #   1. the fuzz targets, built with clang and libFuzzer with the fuzz preset (build-fuzz), each
 #      for a bounded time, all at once;
 #   2. meanwhile, the whole test suite built with the address and undefined behaviour
@@ -16,6 +18,7 @@ fuzz_seconds=${KESTROVA_FUZZ_SECONDS:-15}
 source scripts/lib/suite.sh
 # shellcheck source=scripts/lib/build.sh
 source scripts/lib/build.sh
+build_jobs=$(($(nproc) / 2 > 2 ? $(nproc) / 2 : 2))
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"; end_private_runtime_dir' EXIT
 use_private_runtime_dir
@@ -35,8 +38,9 @@ fuzz_target() {
 
 # All targets at once; each reports on its own.
 run_fuzzers() {
-  local name pids=() names=() status=0
-  for name in $(sed -n 's/^set(KESTROVA_FUZZ_TARGETS \(.*\))$/\1/p' fuzz/targets.cmake); do
+  local name pids=() names=() status=0 targets input
+  read -ra targets < <(sed -n 's/^set(KESTROVA_FUZZ_TARGETS \(.*\))$/\1/p' fuzz/targets.cmake)
+  for name in "${targets[@]}"; do
     fuzz_target "$name" &
     pids+=($!)
     names+=("$name")
@@ -53,7 +57,9 @@ run_fuzzers() {
       echo "fuzz $name: FINDING (log build-fuzz/$name.log)"
       grep -E -A12 'property broken|ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error' \
         "build-fuzz/$name.log" | head -40
-      ls build-fuzz/findings/"$name"-* 2>/dev/null | sed 's/^/  input: /'
+      for input in build-fuzz/findings/"$name"-*; do
+        [ ! -e "$input" ] || echo "  input: $input"
+      done
       echo "  replay: build-fuzz/${name}_fuzzer <input>; once fixed, keep the input in fuzz/corpus/$name/"
     fi
   done

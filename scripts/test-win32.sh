@@ -2,7 +2,8 @@
 # Builds the 32-bit Windows program with the win32 preset (mingw-w64 cross compiler) and runs
 # every Windows test under Wine: the core's and the Windows-only unit tests, the checks of the
 # programs as built, and kestrova.exe end to end. The unit tests share a private X display and
-# Wine prefix; each end-to-end check makes its own. Needs the packages of scripts/install-deps.sh.
+# Wine prefix; each end-to-end check makes its own display, and its own prefix from a copy of one
+# booted once (tests/win32/e2e/with-desktop.sh). Needs the packages of scripts/install-deps.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib/suite.sh

@@ -7,17 +7,19 @@
 declare -A kPresetSource=([fuzz]=fuzz)
 
 # preset_build LOG PRESET [TARGET...]: configures and builds PRESET (only TARGETs, when given),
-# from the folder the script runs in, and says how long it took. Returns 0 for a clean build, 1
+# from the folder the script runs in, with at most build_jobs compilers at once (ninja's own
+# number when unset), and says how long it took. Returns 0 for a clean build, 1
 # for a build that failed and 2 for a build that printed a warning; in either of the last two
 # cases prints the log or the warnings.
 preset_build() {
   local log=$1 preset=$2
   shift 2
-  local source=${kPresetSource[$preset]:-.} targets=() started=$SECONDS
-  (($# == 0)) || targets=(--target "$@")
+  local source=${kPresetSource[$preset]:-.} options=() started=$SECONDS
+  (($# == 0)) || options=(--target "$@")
+  [ -z "${build_jobs:-}" ] || options+=(--parallel "$build_jobs")
   mkdir -p "$(dirname "$log")"
   if ! (cd "$source" && cmake --preset "$preset" &&
-    cmake --build --preset "$preset" "${targets[@]}") >"$log" 2>&1; then
+    cmake --build --preset "$preset" "${options[@]}") >"$log" 2>&1; then
     cat "$log"
     echo "build: the $preset build failed (its output above)"
     return 1

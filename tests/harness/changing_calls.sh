@@ -16,9 +16,9 @@ changes_in() {
   shift
   # grep finds nothing in a clean trace; that is no error.
   {
-    grep -hE "^$at(open|openat|openat2)\\(.*($kWritingOpenFlags)" "$@"
-    grep -hE "^$at($kChangingCalls)\\(" "$@"
-    grep -hE "^${at}mmap\\(.*PROT_WRITE.*MAP_SHARED.*, [0-9]+</" "$@" | grep -vF '</memfd:'
-    grep -hE "^$at($kWritingCalls)\\([0-9]+</" "$@" | grep -vE "^${at}[a-z0-9]+\\([12]<"
+    grep -ahE "^$at(open|openat|openat2)\\(.*($kWritingOpenFlags)" "$@"
+    grep -ahE "^$at($kChangingCalls)\\(" "$@"
+    grep -ahE "^${at}mmap\\(.*PROT_WRITE.*MAP_SHARED.*, [0-9]+</" "$@" | grep -vF '</memfd:'
+    grep -ahE "^$at($kWritingCalls)\\([0-9]+</" "$@" | grep -vE "^${at}[a-z0-9]+\\([12]<"
   } || true
 }

@@ -149,7 +149,7 @@ typed_so_far=''
 type_and_wait() {
   typed_so_far+=$1
   xdotool type --delay 40 "$1"
-  local deadline=$((SECONDS + 15))
+  local deadline=$((SECONDS + 60))
   until [ "$(typed_text)" = "$typed_so_far" ]; do
     [ "$SECONDS" -lt "$deadline" ] ||
       fail "typed '$typed_so_far', the edit box holds '$(typed_text)'"

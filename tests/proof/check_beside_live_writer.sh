@@ -43,8 +43,12 @@ runner() {
     echo "$? $((($(date +%s%N) - start) / 1000000)) $((start / 1000000))"
   done >"$work/runner.$n"
 }
-for ((n = 0; n < kRunners; n++)); do runner "$n" $((runs / kRunners)) & done
-wait $(jobs -p | grep -v "^$writer_pid\$")
+runner_pids=()
+for ((n = 0; n < kRunners; n++)); do
+  runner "$n" $((runs / kRunners)) &
+  runner_pids+=($!)
+done
+wait "${runner_pids[@]}"
 kill "$writer_pid"
 wait "$writer_pid" 2>/dev/null
 writer_pid=

@@ -32,7 +32,7 @@ reads_only() {
     printf '  %s changed the file system:\n%s\n' "$name" "$offences"
     return 1
   fi
-  grep -qE "^[0-9]+ +openat\(.*\"$must_open\", O_RDONLY" "$log" && return 0
+  grep -aqE "^[0-9]+ +openat\(.*\"$must_open\", O_RDONLY" "$log" && return 0
   printf '  the trace of %s shows no read of %s; is strace working?\n' "$name" "$must_open"
   return 1
 }

@@ -75,7 +75,7 @@ works() {
   local name=$1 dir=$2 runner=${3:-}
   $runner timeout "$limit" "$tool" "$dir" >"$out.stdout" 2>"$out.stderr"
   local status=$? why=
-  [ "$status" = 0 ] && grep -q '^Profit: ' "$out.stdout" || why="exit status $status"
+  [ "$status" = 0 ] && grep -aq '^Profit: ' "$out.stdout" || why="exit status $status"
   report "$name" "$why" "want a refresh"
 }
 
@@ -255,7 +255,7 @@ verbose_says() {
   local status=$? why=
   if [ "$status" != 0 ]; then
     why="exit status $status"
-  elif ! grep -qF -- "$text" "$out.stderr"; then
+  elif ! grep -aqF -- "$text" "$out.stderr"; then
     why="no line $text"
   fi
   report "$name" "$why" "want a refresh and $text"

@@ -120,7 +120,7 @@ judge() {
   offences=$(changing_calls "${traces[@]}")
   [ -z "$offences" ] || fail "$name: the monitor changed the file system:"$'\n'"$offences"
   for file in "$@"; do
-    grep -qhE "^openat\(.*\"$file\", O_RDONLY" "${traces[@]}" ||
+    grep -aqhE "^openat\(.*\"$file\", O_RDONLY" "${traces[@]}" ||
       fail "$name: the trace shows no read of $file; is strace working?"
   done
   note "$name: ${#traces[@]} processes and threads traced, $(cat "${traces[@]}" | wc -l) calls, no change"

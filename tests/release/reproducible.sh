@@ -25,8 +25,10 @@ release() {
 }
 
 first="$work/one clone" second="$work/Another_Clone-2"
-git clone -q "$source_dir" "$first" && git clone -q "$source_dir" "$second" ||
-  { echo "FAIL: $source_dir cannot be cloned"; exit 1; }
+if ! git clone -q "$source_dir" "$first" || ! git clone -q "$source_dir" "$second"; then
+  echo "FAIL: $source_dir cannot be cloned"
+  exit 1
+fi
 echo "An uncommitted line." >>"$second/share/README.portable.txt"
 release "$first" XST-13 "$work" &
 first_pid=$!
@@ -35,7 +37,10 @@ release "$second" YST+5 "$other_file_system"
 second_status=$?
 wait "$first_pid"
 first_status=$?
-[ "$first_status" = 0 ] && [ "$second_status" = 0 ] || { echo "FAIL: scripts/release.sh"; exit 1; }
+if [ "$first_status" != 0 ] || [ "$second_status" != 0 ]; then
+  echo "FAIL: scripts/release.sh"
+  exit 1
+fi
 echo "figure: two releases took $(($(date +%s) - started)) s"
 sed -n 's/^  //p' "$first.log" | tail -n 3
 

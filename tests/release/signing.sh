@@ -25,9 +25,11 @@ sign() { "$source_dir/scripts/sign-win32.sh" --cert "$keys/cert.pem" --key "$key
 verifies() { osslsigncode verify -CAfile "$keys/cert.pem" -in "$1" >"$e2e_work/verify.log" 2>&1; }
 
 both_verify() {
-  sign "$signed/kestrova.exe" "$signed/kestrova-check.exe" &&
-    verifies "$signed/kestrova.exe" && verifies "$signed/kestrova-check.exe" ||
-    { cat "$e2e_work/verify.log"; return 1; }
+  if ! sign "$signed/kestrova.exe" "$signed/kestrova-check.exe" ||
+    ! verifies "$signed/kestrova.exe" || ! verifies "$signed/kestrova-check.exe"; then
+    cat "$e2e_work/verify.log"
+    return 1
+  fi
 }
 unsigned_once_removed() {
   local program

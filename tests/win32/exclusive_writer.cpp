@@ -5,7 +5,9 @@
 // whole and tells itself apart by its profit: record n has the signals (n % 3) - 1 and the profit
 // 1000 + n in StatusEURUSD.csv, 100000 + n in StatusGBPUSD.csv.
 //   exclusive_writer FOLDER\ SECONDS [PAUSE_MS]
-// A PAUSE_MS of 0 rewrites as fast as it can, each file held about half the time.
+// A PAUSE_MS of 0 rewrites as fast as it can, each file held about half the time. A loaded
+// machine may stall the writer with a file held; each hold of kStalledMs or longer is printed
+// as "stalled: NAME held N ms", so that a test can tell such a stall from a reader's fault.
 #include <windows.h>
 
 #include <cstdio>
@@ -15,8 +17,11 @@
 namespace {
 
 constexpr DWORD kDefaultPauseMs = 8;
+// Half the monitor's retry time (kRetryTime): a reader may fail beside a hold this long.
+constexpr ULONGLONG kStalledMs = 500;
 
 bool WriteRecord(const std::wstring& path, const std::string& record) {
+  const ULONGLONG opening = ::GetTickCount64();
   const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
@@ -25,7 +30,13 @@ bool WriteRecord(const std::wstring& path, const std::string& record) {
   const bool wrote =
       ::WriteFile(file, record.data(), static_cast<DWORD>(record.size()), &written, nullptr) &&
       written == record.size();
-  return ::CloseHandle(file) && wrote;
+  const bool closed = ::CloseHandle(file);
+  const ULONGLONG held = ::GetTickCount64() - opening;
+  if (held >= kStalledMs) {
+    std::printf("stalled: %ls held %llu ms\n", path.c_str(), held);
+    std::fflush(stdout);
+  }
+  return closed && wrote;
 }
 
 std::string Record(long long n, long long profitBase) {

@@ -13,7 +13,7 @@ start_x_session
 export HOME="$session_dir/home/trader"
 wine_files="$HOME/.wine/drive_c/users/trader/AppData/Roaming/MetaQuotes/Terminal/3A9F7C51D27E48B6A1C9E5F7284D93BE/MQL4/Files"
 app_dir="$HOME/Applications/kestrova-1.0.0-linux-x86_64/bin"
-status_dir=$wine_files
+status_dir=$wine_files  # where write_every_status writes
 mkdir -p "$wine_files" "$app_dir"
 write_every_status 1,1,1,1,1
 

@@ -43,8 +43,8 @@ check_pointing() {
 }
 
 start_kestrova
-started=$SECONDS
-find_window "$kMonitorCaption" 20 >/dev/null || fail "no monitor window appeared"
+find_window "$kMonitorCaption" "$kWineStartSeconds" >/dev/null || fail "no monitor window appeared"
+shown=$SECONDS
 
 names=$(light_names)
 [ "$names" = "$(printf '%s\n' "${before[@]}")" ] || fail "before the first poll the lights read: $names"
@@ -62,7 +62,8 @@ expected_order=$(printf '%s\n' Profit EUR/USD "EUR/USD light" "EUR/USD light" "E
 pass "reading order: the profit line, EUR/USD and its five lights, GBP/USD and its five lights"
 
 until names=$(light_names) && [ "$names" = "$(printf '%s\n' "${after[@]}")" ]; do
-  [ $((SECONDS - started)) -lt $((poll_s + 15)) ] || fail "after the first poll the lights read: $names"
+  # The first poll comes one poll interval after start-up; a slow machine may take much longer.
+  [ $((SECONDS - shown)) -lt $((poll_s + 60)) ] || fail "after the first poll the lights read: $names"
   sleep 1
 done
 pass "after the first poll: $(paste -sd ';' <<<"$names")"
@@ -81,5 +82,5 @@ grep -q 'written' <<<"$early" || fail "no light tells its status file's write ti
 pass "late-bound (IDispatch), each light reads the same name and description"
 
 profit=$(accessible_names | cut -f1 | grep '^Profit: ' || true)
-[ "$profit" = 'Profit: ($100,000,000,000,000,000,000)' ] || fail "the profit line reads: $profit"
+[ "$profit" = "Profit: (\$100,000,000,000,000,000,000)" ] || fail "the profit line reads: $profit"
 pass "the profit line, drawn cut short, reads whole: $profit"

@@ -21,7 +21,7 @@ trace_calls 'user32.SetWindowPos'
 readonly longest_back_ms=3600
 
 start_kestrova
-monitor=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
+monitor=$(find_window "$kMonitorCaption" "$kWineStartSeconds") || fail "no window captioned $kMonitorCaption"
 
 # calls: the monitor's SetWindowPos calls so far, one "TIME ARGUMENTS" line each.
 calls() { kestrova_calls user32.SetWindowPos; }

@@ -16,7 +16,7 @@ readonly kUsage='usage: kestrova [--stale-after SECONDS] [--keep-going] [FOLDER]
 answer_of() {
   local box
   start_kestrova "$@"
-  box=$(find_window '^Kestrova$' 20 "$kestrova_pid") || fail "kestrova.exe $*: no message box"
+  box=$(find_window '^Kestrova$' "$kWineStartSeconds" "$kestrova_pid") || fail "kestrova.exe $*: no message box"
   box_text=$(wine "$MESSAGE_BOX_TEXT_EXE" Kestrova | tr -d '\r') ||
     fail "kestrova.exe $*: its box's text cannot be read"
   ! xdotool search --onlyvisible --name "$kMonitorCaption" >/dev/null 2>&1 ||
@@ -57,7 +57,7 @@ mkdir -p "$account"
 printf '%s\\\r\n' "$(winepath -w "$status_dir")" >"$account/Path.txt"
 printf '%s\\nosuch\\\r\n' "$(winepath -w "$status_dir")" >"$app_dir/Path.txt"
 start_kestrova "$(winepath -w "$account")"
-window=$(find_window "$kMonitorCaption" 20 "$kestrova_pid") ||
+window=$(find_window "$kMonitorCaption" "$kWineStartSeconds" "$kestrova_pid") ||
   fail "kestrova.exe FOLDER: no monitor window"
 ! xdotool search --onlyvisible --name '^Kestrova$' >/dev/null 2>&1 ||
   fail "kestrova.exe FOLDER: a failure message came up"

@@ -10,6 +10,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../harness/x_display.sh"
 # shellcheck source-path=SCRIPTDIR source=../../harness/harness.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../harness/harness.sh"
 fact_runner=(wine)
+# How long a check waits for a Windows program to show a window or write a file: on a slow,
+# loaded machine Wine may take this long to start one.
+readonly kWineStartSeconds=60
 
 e2e_work=$(mktemp -d /tmp/kestrova-e2e.XXXXXX)
 e2e_pids=()
@@ -43,14 +46,40 @@ start_desktop() { start_x_display "$e2e_work" e2e_pids; }
 
 # The prefix's server and services start here and stay up until exit: started later by a test's
 # first Wine program, the services would hold that program's output open after it ended. The
-# pair table and the window's facts are read then, when a check names the programs that print
-# them.
+# prefix is a copy of KESTROVA_WINE_TEMPLATE when that names one (make_wine_template), which
+# saves each check the boot of a prefix of its own. The pair table and the window's facts are
+# read then, when a check names the programs that print them.
 start_wine() {
-  mkdir -p "$WINEPREFIX"
+  if [ -n "${KESTROVA_WINE_TEMPLATE:-}" ]; then
+    copy_wine_prefix "$KESTROVA_WINE_TEMPLATE" "$WINEPREFIX"
+  else
+    mkdir -p "$WINEPREFIX"
+  fi
   wineserver -p
   wineboot -i >"$e2e_work/wineboot.log" 2>&1
   [ -z "${KESTROVA_PAIR_TABLE:-}" ] || load_pair_table
   [ -z "${KESTROVA_WINDOW_FACTS:-}" ] || load_window_facts
+}
+
+# make_wine_template: a fresh prefix, booted and with its server ended, for the checks run from
+# here to start from; exported as KESTROVA_WINE_TEMPLATE. It is removed with this one.
+make_wine_template() {
+  local template="$e2e_work/wine-template"
+  mkdir -p "$template"
+  WINEPREFIX=$template wineboot -i >"$e2e_work/wine-template.log" 2>&1 ||
+    fail "wineboot did not make a prefix: $(cat "$e2e_work/wine-template.log")"
+  WINEPREFIX=$template wineserver -w
+  export KESTROVA_WINE_TEMPLATE=$template
+}
+
+# copy_wine_prefix FROM TO: a prefix of its own from a booted one in a moment: hard links to
+# FROM's files, which Wine only reads, but for the registry, which Wine writes, and without the
+# name of FROM's server.
+copy_wine_prefix() {
+  local registry
+  cp -al "$1" "$2"
+  rm -f "$2/wineserver"
+  for registry in "$1"/*.reg; do cp --remove-destination "$registry" "$2/${registry##*/}"; done
 }
 
 # Path.txt beside the program, naming the status folder as Windows sees it, with its backslash.
@@ -63,7 +92,7 @@ write_path_txt() {
 start_locking_writer() {
   (exec wine "$1" "$(winepath -w "$status_dir")\\" "$2" "$3" >"$e2e_work/writer.log" 2>&1) &
   e2e_pids+=($!)
-  local deadline=$((SECONDS + 20))
+  local deadline=$((SECONDS + kWineStartSeconds))
   until [ -s "$status_dir/StatusEURUSD.csv" ] && [ -s "$status_dir/StatusGBPUSD.csv" ]; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the writer wrote no status files"
     sleep 0.1
@@ -90,7 +119,7 @@ start_typing_target() {
   wine "$TYPING_TARGET_EXE" "$(winepath -w "$typing_report")" 2>"$e2e_work/typing_target.log" &
   target_pid=$!
   e2e_pids+=("$target_pid")
-  target=$(find_window '^Typing target$' 20) || fail "the typing target showed no window"
+  target=$(find_window '^Typing target$' "$kWineStartSeconds") || fail "the typing target showed no window"
   timeout 10 xdotool windowactivate --sync "$target" ||
     fail "the window manager did not activate the typing target"
 }
@@ -104,7 +133,7 @@ typed_text() { reported text; }
 kestrova_beside_writer() {
   local window
   start_kestrova
-  window=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
+  window=$(find_window "$kMonitorCaption" "$kWineStartSeconds") || fail "no window captioned $kMonitorCaption"
   sleep "$1"
   kill -0 "$kestrova_pid" 2>/dev/null ||
     { wait_kestrova; fail "kestrova.exe ended (status $kestrova_status) beside $2"; }
@@ -168,8 +197,8 @@ expect_startup_message() {
   trace_calls 'user32.MessageBoxW'
   # shellcheck disable=SC2119 # no argument
   start_kestrova
-  message=$(find_window '^Kestrova$' 20) || fail "no error message appeared"
-  text=$(grep -m1 'Call user32.MessageBoxW' "$kestrova_log" || true)
+  message=$(find_window '^Kestrova$' "$kWineStartSeconds") || fail "no error message appeared"
+  text=$(grep -a -m1 'Call user32.MessageBoxW' "$kestrova_log" || true)
   case "$text" in
     *"$words"*) pass "the message says what happened: ${text#*MessageBoxW(}" ;;
     *) fail "the message does not hold '$words': $text" ;;

@@ -15,7 +15,19 @@ write_path_txt
 cp "$KESTROVA_CHECK_EXE" "$app_dir/kestrova-check.exe"
 
 start_locking_writer "$EXCLUSIVE_WRITER_EXE" 600 "$pause_ms"
-run_checks "$runs"
+# stalls: how often the machine has stalled the writer with a file held, which any reader must
+# fail beside (the writer prints each).
+stalls() { grep -ac '^stalled: ' "$e2e_work/writer.log" || true; }
+# The runs count only where the writer held each file briefly, as the case says; runs beside a
+# stall run again, three times at most.
+for attempt in 1 2 3; do
+  stalled_before=$(stalls)
+  run_checks "$runs"
+  [ "$(stalls)" != "$stalled_before" ] || break
+  echo "the machine stalled the writer with a file held ($(grep -a '^stalled: ' \
+    "$e2e_work/writer.log" | tail -n 1)): the $runs runs again"
+done
+[ "$(stalls)" = "$stalled_before" ] || fail "the machine stalled the writer in each of three tries"
 if grep -q '^error\|^failed: ' "$e2e_work/check.txt"; then
   fail "kestrova-check.exe failed beside the writer: $(grep -m3 '^error\|^failed: ' "$e2e_work/check.txt")"
 fi

@@ -18,7 +18,7 @@ trace_calls 'user32.FlashWindowEx'
 start_kestrova
 xdotool type --delay 40 '@ 1.0842; ' &  # while the monitor starts and fails
 typing=$!
-box=$(find_window '^Kestrova$' 20) || fail "no failure message appeared"
+box=$(find_window '^Kestrova$' "$kWineStartSeconds") || fail "no failure message appeared"
 wait "$typing"
 typed_so_far+='@ 1.0842; '
 type_and_wait 'GBPUSD sell'

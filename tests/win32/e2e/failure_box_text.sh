@@ -22,7 +22,7 @@ work_dir=$(winepath -w "$e2e_work")
 expect_box_text() {
   local box
   start_kestrova
-  box=$(find_window '^Kestrova$' 20) || fail "no error message appeared"
+  box=$(find_window '^Kestrova$' "$kWineStartSeconds") || fail "no error message appeared"
   expect_text_shown "$box" "${1//"$work_dir"/}
 
 Kestrova ends now." "$e2e_work"

@@ -14,7 +14,7 @@ poll_ms=$(poll_interval_ms)
 write_path_txt
 write_every_status '1,1,1,1,10' '-1,-1,-1,-1,20'
 start_kestrova --keep-going
-monitor=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
+monitor=$(find_window "$kMonitorCaption" "$kWineStartSeconds") || fail "no window captioned $kMonitorCaption"
 shot=$e2e_work/keep-going.png
 
 

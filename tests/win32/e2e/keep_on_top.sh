@@ -12,7 +12,7 @@ write_every_status ''  # never ready: nothing but the keep-on-top tick happens
 trace_calls 'user32.SetWindowPos;user32.SetTimer'
 
 start_kestrova
-window=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
+window=$(find_window "$kMonitorCaption" "$kWineStartSeconds") || fail "no window captioned $kMonitorCaption"
 sleep 4
 ticking=$(kestrova_calls user32.SetTimer | grep -c ' [0-9a-f]*,00000002,00000064,' || true)
 [ "$ticking" = 1 ] || fail "the keep-on-top timer (id 2, every 100 ms) was started $ticking times"

@@ -9,7 +9,7 @@ start_wine
 write_ready_pairs
 
 start_kestrova
-monitor=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
+monitor=$(find_window "$kMonitorCaption" "$kWineStartSeconds") || fail "no window captioned $kMonitorCaption"
 read -r _ _ x y < <(light_points 96 | head -n1)  # inside EUR/USD's group box
 
 # The visible windows of kestrova.exe other than the monitor, and the top-level X window (a

@@ -30,7 +30,7 @@ rm -f "$app_dir"/*.loaded
 
 (cd "$app_dir" && wine kestrova-check.exe) >/dev/null 2>&1 || fail "kestrova-check.exe failed beside the stand-ins"
 start_kestrova
-find_window "$kMonitorCaption" 20 >/dev/null || fail "no monitor window appeared beside the stand-ins"
+find_window "$kMonitorCaption" "$kWineStartSeconds" >/dev/null || fail "no monitor window appeared beside the stand-ins"
 names=$(print_fact "$ACCESSIBLE_NAMES_EXE" 2>/dev/null | cut -f1 | grep -cE '^[A-Z]{3}/USD [A-Z0-9]+: ' || true)
 [ "$names" = 10 ] || fail "the accessibility probe read $names named lights, not 10"
 pass "the accessibility probe reads all ten lights"

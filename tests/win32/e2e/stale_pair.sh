@@ -13,7 +13,7 @@ poll_ms=$(poll_interval_ms)
 write_path_txt
 write_every_status '1,1,1,1,10' '-1,-1,-1,-1,20'
 start_kestrova --stale-after 3
-monitor=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
+monitor=$(find_window "$kMonitorCaption" "$kWineStartSeconds") || fail "no window captioned $kMonitorCaption"
 (while :; do write_status EUR '1,1,1,1,10'; sleep 0.5; done) &
 e2e_pids+=("$!")
 

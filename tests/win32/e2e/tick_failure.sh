@@ -12,9 +12,9 @@ write_every_status '1,1,1,1,10' '1,1,1,1,20'
 trace_calls 'user32.SetWindowPos;user32.SetTimer;user32.MessageBoxW'
 
 start_kestrova
-find_window "$kMonitorCaption" 20 >/dev/null || fail "no window captioned $kMonitorCaption"
+find_window "$kMonitorCaption" "$kWineStartSeconds" >/dev/null || fail "no window captioned $kMonitorCaption"
 write_status EUR ',1,1,1,10'  # the first refresh, one poll after start-up, finds no M signal
-message=$(find_window '^Kestrova$' $((poll_s + 15))) || fail "no error message appeared"
+message=$(find_window '^Kestrova$' $((poll_s + kWineStartSeconds))) || fail "no error message appeared"
 sleep 2  # a keep-on-top timer still running would call SetWindowPos 20 times meanwhile
 
 read -r shown arguments < <(kestrova_calls user32.MessageBoxW)

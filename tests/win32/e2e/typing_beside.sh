@@ -11,7 +11,7 @@ start_wine
 write_ready_pairs
 
 start_kestrova
-monitor=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
+monitor=$(find_window "$kMonitorCaption" "$kWineStartSeconds") || fail "no window captioned $kMonitorCaption"
 
 start_typing_target
 type_and_wait 'EURUSD buy 0.10 @ 1.0842; '

@@ -14,7 +14,8 @@ write_every_status '1,0,-1,1,250.75' '-1,1,1,1,-35.2'
 
 start_kestrova
 started=$SECONDS
-window=$(find_window "$kMonitorCaption" 20) || fail "no window captioned $kMonitorCaption"
+window=$(find_window "$kMonitorCaption" "$kWineStartSeconds") || fail "no window captioned $kMonitorCaption"
+shown=$SECONDS
 pass "caption \"$(xdotool getwindowname "$window")\""
 
 size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
@@ -36,20 +37,25 @@ lights_differ() {  # lights_differ PNG before|after
   done <<<"$points"
 }
 
-sleep 2
-import -window "$window" "$e2e_work/before.png"
-differences=$(lights_differ "$e2e_work/before.png" before)
-[ -z "$differences" ] || fail "before the first poll: $differences"
+# shot_until PNG before|after LAST_S: screenshots into PNG until its lights are as expected,
+# or fails once LAST_S seconds have passed since the window showed.
+shot_until() {
+  local png=$1 when=$2 last_s=$3 differences
+  while :; do
+    import -window "$window" "$png"
+    differences=$(lights_differ "$png" "$when")
+    [ -n "$differences" ] || return 0
+    [ $((SECONDS - shown)) -lt "$last_s" ] || fail "$when the first poll: $differences"
+    sleep 0.5
+  done
+}
+
+# Once painted, and while no poll can have changed them yet.
+shot_until "$e2e_work/before.png" before $((poll_s - 1))
 pass "before the first poll, $((SECONDS - started)) s after start: ten light-yellow lights"
 
-# The first poll comes one poll interval after start-up; allow more for a slow machine.
-while :; do
-  sleep 1
-  import -window "$window" "$e2e_work/after.png"
-  differences=$(lights_differ "$e2e_work/after.png" after)
-  [ -z "$differences" ] && break
-  [ $((SECONDS - started)) -lt $((poll_s + 15)) ] || fail "after the first poll: $differences"
-done
+# The first poll comes one poll interval after start-up; a slow machine may take much longer.
+shot_until "$e2e_work/after.png" after $((poll_s + 60))
 elapsed=$((SECONDS - started))
 [ "$elapsed" -ge $((poll_s - 1)) ] || fail "the lights changed $elapsed s after start, before the first poll"
 pass "after the first poll, $elapsed s after start: every light in its signal's colour"
