@@ -1,5 +1,6 @@
 # The core's source files, relative to core/, for every build that compiles them: the core
-# library (core/CMakeLists.txt) and the fuzz build (fuzz/CMakeLists.txt).
+# library (core/CMakeLists.txt) and the fuzz build (fuzz/CMakeLists.txt). The portable rules are
+# in core/ itself; each system's side of the platform seam is in a folder of its own.
 set(KESTROVA_CORE_SOURCES
   command_line.cpp
   field_reader.cpp
@@ -11,13 +12,13 @@ set(KESTROVA_CORE_SOURCES
   pair_mark.cpp
   profit_text.cpp
   setup_hints.cpp
-  status_paths.cpp
   status_files.cpp
+  status_paths.cpp
   text_source.cpp
   unicode_tables.cpp
   write_time.cpp
 )
-set(KESTROVA_CORE_POSIX_SOURCES local_time_posix.cpp platform_posix.cpp)
-set(KESTROVA_CORE_WIN32_SOURCES local_time_win32.cpp platform_win32.cpp win32_error.cpp
-                                win32_file_time.cpp win32_long_path.cpp win32_system_dll.cpp
-                                win32_text.cpp)
+set(KESTROVA_CORE_POSIX_SOURCES posix/local_time.cpp posix/platform.cpp)
+set(KESTROVA_CORE_WIN32_SOURCES win32/error.cpp win32/file_time.cpp win32/local_time.cpp
+                                win32/long_path.cpp win32/platform.cpp win32/system_dll.cpp
+                                win32/text.cpp)

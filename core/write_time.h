@@ -34,7 +34,7 @@ struct LocalDateTime {
 };
 
 // `time` in the system's time zone, to the second; nothing where the system cannot convert it.
-// Each system has its own (core/local_time_posix.cpp, core/local_time_win32.cpp).
+// Each system has its own (core/posix/local_time.cpp, core/win32/local_time.cpp).
 std::optional<LocalDateTime> ToLocalDateTime(WriteTime time);
 
 // DescribeWriteTime from the local write time, if known, and the age (now - written; negative

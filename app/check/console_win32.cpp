@@ -6,9 +6,9 @@
 #include <windows.h>
 
 #include "app/check/console.h"
-#include "core/win32_error.h"
-#include "core/win32_system_dll.h"
-#include "core/win32_text.h"
+#include "core/win32/error.h"
+#include "core/win32/system_dll.h"
+#include "core/win32/text.h"
 
 namespace kestrova::check {
 namespace {

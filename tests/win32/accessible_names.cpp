@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/win32_text.h"
+#include "core/win32/text.h"
 #include "window/layout.h"
 #include "window/win32/control_rows.h"
 

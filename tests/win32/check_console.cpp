@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/pair_code.h"
-#include "core/win32_text.h"
+#include "core/win32/text.h"
 #include "fakes/pair_records.h"
 
 namespace {

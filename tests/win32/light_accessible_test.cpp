@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/light_colour.h"
-#include "core/win32_text.h"
+#include "core/win32/text.h"
 #include "core/write_time.h"
 #include "window/layout.h"
 #include "window/light_name.h"

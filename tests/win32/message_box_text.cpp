@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/win32_text.h"
+#include "core/win32/text.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <chrono>
 #include <string>
 
-#include "core/win32_text.h"
+#include "core/win32/text.h"
 #include "core/write_time.h"
 #include "window/layout.h"
 #include "window/win32/dpi.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/profit_text.h"
-#include "core/win32_text.h"
+#include "core/win32/text.h"
 #include "window/layout.h"
 #include "window/win32/control_rows.h"
 #include "window/win32/dpi.h"

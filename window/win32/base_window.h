@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/win32_error.h"
+#include "core/win32/error.h"
 
 namespace kestrova::win32 {
 

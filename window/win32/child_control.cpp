@@ -1,6 +1,6 @@
 #include "window/win32/child_control.h"
 
-#include "core/win32_error.h"
+#include "core/win32/error.h"
 
 namespace kestrova::win32 {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/win32_system_dll.h"
+#include "core/win32/system_dll.h"
 
 namespace kestrova::win32 {
 namespace {

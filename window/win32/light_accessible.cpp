@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/win32_system_dll.h"
+#include "core/win32/system_dll.h"
 
 namespace kestrova::win32 {
 namespace {

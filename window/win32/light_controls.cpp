@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/win32_text.h"
+#include "core/win32/text.h"
 #include "window/layout.h"
 #include "window/light_name.h"
 #include "window/win32/child_control.h"

@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-#include "core/win32_text.h"
+#include "core/win32/text.h"
 #include "window/failure_text.h"
 #include "window/win32/monitor_window.h"
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "core/win32_error.h"
+#include "core/win32/error.h"
 
 namespace kestrova::win32 {
 

@@ -10,8 +10,8 @@
 
 #include "core/monitor_cycle.h"
 #include "core/platform_with_folder.h"
-#include "core/win32_system_dll.h"
-#include "core/win32_text.h"
+#include "core/win32/system_dll.h"
+#include "core/win32/text.h"
 #include "window/failure_text.h"
 #include "window/light_name.h"
 #include "window/monitor_command_line.h"

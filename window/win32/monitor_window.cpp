@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/win32_error.h"
-#include "core/win32_text.h"
+#include "core/win32/error.h"
+#include "core/win32/text.h"
 #include "window/layout.h"
 #include "window/light_name.h"
 #include "window/text_fit.h"

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "core/win32_error.h"
-#include "core/win32_text.h"
+#include "core/win32/error.h"
+#include "core/win32/text.h"
 #include "window/layout.h"
 #include "window/light_name.h"
 #include "window/win32/control_rows.h"

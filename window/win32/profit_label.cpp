@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/win32_text.h"
+#include "core/win32/text.h"
 #include "window/layout.h"
 #include "window/win32/device_context.h"
 #include "window/win32/dpi.h"

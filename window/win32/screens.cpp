@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/win32_error.h"
+#include "core/win32/error.h"
 #include "window/pixel_rect.h"
 #include "window/placement.h"
 

@@ -1,6 +1,6 @@
 #include "window/win32/window_icons.h"
 
-#include "core/win32_error.h"
+#include "core/win32/error.h"
 #include "window/win32/dpi.h"
 
 namespace kestrova::win32 {

@@ -1,4 +1,4 @@
-#include "core/win32_file_time.h"
+#include "core/win32/file_time.h"
 
 namespace kestrova {
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <optional>
 
-#include "core/win32_file_time.h"
+#include "core/win32/file_time.h"
 #include "core/write_time.h"
 
 namespace kestrova {

@@ -1,10 +1,10 @@
-#include "core/win32_long_path.h"
+#include "core/win32/long_path.h"
 
 #include <windows.h>
 
 #include "core/status_file_error.h"
-#include "core/win32_error.h"
-#include "core/win32_text.h"
+#include "core/win32/error.h"
+#include "core/win32/text.h"
 
 namespace kestrova::win32 {
 

@@ -1,4 +1,4 @@
-#include "core/win32_text.h"
+#include "core/win32/text.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "core/win32_system_dll.h"
+#include "core/win32/system_dll.h"
 
 #include <string>
 

@@ -14,10 +14,10 @@
 
 #include "core/platform.h"
 #include "core/status_file_error.h"
-#include "core/win32_error.h"
-#include "core/win32_file_time.h"
-#include "core/win32_long_path.h"
-#include "core/win32_text.h"
+#include "core/win32/error.h"
+#include "core/win32/file_time.h"
+#include "core/win32/long_path.h"
+#include "core/win32/text.h"
 
 namespace kestrova {
 namespace {

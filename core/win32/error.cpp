@@ -1,11 +1,11 @@
-#include "core/win32_error.h"
+#include "core/win32/error.h"
 
 #include <windows.h>
 
 #include <cwctype>
 #include <stdexcept>
 
-#include "core/win32_text.h"
+#include "core/win32/text.h"
 
 namespace kestrova::win32 {
 
