@@ -9,8 +9,8 @@
 
 #include "core/light_colour.h"
 #include "core/pair_code.h"
-#include "core/status_record.h"
 #include "core/pair_mark.h"
+#include "core/status_record.h"
 #include "core/write_time.h"
 
 namespace kestrova {
