@@ -35,11 +35,14 @@ HWND TooltipOf(HWND window) {
   return nullptr;
 }
 
-// What the window answers when the tooltip of `pair` is about to show.
-std::wstring TooltipText(HWND window, HWND tooltip, PairCode pair) {
+// The tools of the window's tooltip: one a pair, by its index, then the profit line's.
+constexpr UINT_PTR kProfitTool = kPairs.size();
+
+// What the window answers when the tooltip of tool `id` is about to show.
+std::wstring TooltipText(HWND window, HWND tooltip, UINT_PTR id) {
   NMTTDISPINFOW info{};
   info.hdr.hwndFrom = tooltip;
-  info.hdr.idFrom = PairIndex(pair);
+  info.hdr.idFrom = id;
   info.hdr.code = TTN_GETDISPINFOW;
   ::SendMessageW(window, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
   return info.lpszText != nullptr && info.lpszText != LPSTR_TEXTCALLBACKW ? info.lpszText : L"";
@@ -48,7 +51,7 @@ std::wstring TooltipText(HWND window, HWND tooltip, PairCode pair) {
 TEST_F(MonitorWindowTest, EachPairsGroupBoxTellsTheAgeOfItsStatusFile) {
   const HWND tooltip = TooltipOf(window_.Window());
   ASSERT_NE(tooltip, nullptr);
-  ASSERT_EQ(::SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), static_cast<LRESULT>(kPairs.size()));
+  ASSERT_EQ(::SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), static_cast<LRESULT>(kProfitTool + 1));
   for (const layout::PairGroupRow& group : layout::kPairGroups) {
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
@@ -61,7 +64,8 @@ TEST_F(MonitorWindowTest, EachPairsGroupBoxTellsTheAgeOfItsStatusFile) {
     EXPECT_EQ(tool.rect.top, box.top) << group.name;
     EXPECT_EQ(tool.rect.right, box.right) << group.name;
     EXPECT_EQ(tool.rect.bottom, box.bottom) << group.name;
-    EXPECT_EQ(TooltipText(window_.Window(), tooltip, group.pair), L"waiting for the first reading")
+    EXPECT_EQ(TooltipText(window_.Window(), tooltip, PairIndex(group.pair)),
+              L"waiting for the first reading")
         << "before the first poll and any write time";
   }
 
@@ -69,19 +73,38 @@ TEST_F(MonitorWindowTest, EachPairsGroupBoxTellsTheAgeOfItsStatusFile) {
   window_.SetWriteTime(PairCode::GBP, written);
   window_.SetPairMark(PairCode::GBP, {});  // its first poll
   const WriteTime before = std::chrono::system_clock::now();
-  const std::wstring text = TooltipText(window_.Window(), tooltip, PairCode::GBP);
+  const std::wstring text = TooltipText(window_.Window(), tooltip, PairIndex(PairCode::GBP));
   const WriteTime after = std::chrono::system_clock::now();
   // The age as it was when the tooltip asked, between the two readings of the clock.
   EXPECT_TRUE(text == WideFromUtf8(DescribeWriteTime("StatusGBPUSD.csv", written, before)) ||
               text == WideFromUtf8(DescribeWriteTime("StatusGBPUSD.csv", written, after)))
       << Utf8FromWide(text);
-  EXPECT_EQ(TooltipText(window_.Window(), tooltip, PairCode::EUR),
+  EXPECT_EQ(TooltipText(window_.Window(), tooltip, PairIndex(PairCode::EUR)),
             L"waiting for the first reading");
 
   // A monitor started with a FOLDER names its account with the file.
   window_.SetAccount("Account 2");
-  const std::wstring named = TooltipText(window_.Window(), tooltip, PairCode::GBP);
+  const std::wstring named = TooltipText(window_.Window(), tooltip, PairIndex(PairCode::GBP));
   EXPECT_EQ(named.rfind(L"StatusGBPUSD.csv in Account 2 written ", 0), 0u) << Utf8FromWide(named);
+}
+
+TEST_F(MonitorWindowTest, TheProfitLinesTooltipTellsEachPairsOwnProfit) {
+  const HWND tooltip = TooltipOf(window_.Window());
+  ASSERT_NE(tooltip, nullptr);
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  ASSERT_TRUE(
+      ::SendMessageW(tooltip, TTM_ENUMTOOLSW, kProfitTool, reinterpret_cast<LPARAM>(&tool)));
+  EXPECT_EQ(tool.uId, kProfitTool);
+  const PixelRect box = ToPixels(layout::kProfitLabel.box, dpi_);
+  EXPECT_EQ(tool.rect.left, box.left);
+  EXPECT_EQ(tool.rect.top, box.top);
+  EXPECT_EQ(tool.rect.right, box.right);
+  EXPECT_EQ(tool.rect.bottom, box.bottom);
+
+  window_.SetPairProfits({250.75, -35.2}, ",");
+  EXPECT_EQ(TooltipText(window_.Window(), tooltip, kProfitTool),
+            L"EUR/USD $251, GBP/USD ($35); the line shows the lower");
 }
 
 }  // namespace

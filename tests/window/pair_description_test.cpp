@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "window/light_name.h"
@@ -39,6 +40,22 @@ TEST(DescribePair, TheMarkThenTheFileNamedWithItsAccount) {
             "stale, 1 day old; " + age);
   EXPECT_EQ(DescribePair(PairCode::EUR, {}, written, ""),
             DescribeWriteTime("StatusEURUSD.csv", written, std::chrono::system_clock::now()));
+}
+
+// The profit line's tooltip tells each pair's own profit, in the line's own form, so that a
+// line showing the lower one is not read as the account's.
+TEST(DescribeProfits, EachPairsOwnProfitAndWhichOneTheLineShows) {
+  const struct {
+    PairProfits profits;
+    const char* thousands;
+    const char* told;
+  } cases[] = {
+      {{250.75, -35.2}, ",", "EUR/USD $251, GBP/USD ($35); the line shows the lower"},
+      {{1234.5, 99.0}, ".", "EUR/USD $1.235, GBP/USD $99; the line shows the lower"},
+      {{std::nullopt, -10.0}, ",", "GBP/USD ($10); the line shows the lower"},
+      {{}, ",", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DescribeProfits(c.profits, c.thousands), c.told) << c.told;
 }
 
 }  // namespace
