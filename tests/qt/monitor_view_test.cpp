@@ -86,6 +86,15 @@ TEST_F(MonitorViewTest, SetProfitTextKeepsTheLabelsBoxAndExposesTheText) {
   EXPECT_EQ(AccessibleName(probe.ProfitLabel()), "Profit: $1,234,567,890,123");
 }
 
+TEST_F(MonitorViewTest, SetPairProfitsToldByTheProfitLinesTooltipAndDescription) {
+  view.SetPairProfits({250.75, -35.2}, ",");
+  const QString told = "EUR/USD $251, GBP/USD ($35); the line shows the lower";
+  EXPECT_EQ(probe.ProfitLabel().toolTip(), told);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&probe.ProfitLabel());
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->text(QAccessible::Description), told);
+}
+
 TEST_F(MonitorViewTest, RepaintProfitPaintsTheLabelBeforeReturning) {
   window.show();
   QCoreApplication::processEvents();
