@@ -106,7 +106,11 @@ FieldsRead ReadStatusFields(const Platform& platform, const EncodedText& statusF
     } catch (const EndedBeforeFirstField&) {
       const auto now = platform.Now();
       if (!firstEmpty) firstEmpty = now;
-      if (rereads == kMostEmptyRereads || now - *firstEmpty >= kEmptyRereadTime) throw;
+      const auto rereading = now - *firstEmpty;
+      if ((rereads >= kFewestEmptyRereads && rereading >= kEmptyRereadTime) ||
+          rereading >= kLongestEmptyRereadTime || rereads == kMostEmptyRereads) {
+        throw;
+      }
     }
   }
 }

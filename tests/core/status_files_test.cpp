@@ -250,16 +250,19 @@ TEST(EmptyRereads, AFileFoundEmptyIsReadAgainAtOnce) {
   }
 }
 
-// A file that stays empty fails once kEmptyRereadTime has passed since the first empty read,
-// however long each read takes, and after kMostEmptyRereads rereads on a clock that stands.
+// A file that stays empty fails once kEmptyRereadTime has passed since the first empty read and
+// kFewestEmptyRereads rereads are made, or once kLongestEmptyRereadTime has passed however few
+// were made, and after kMostEmptyRereads rereads on a clock that stands.
 TEST(EmptyRereads, AFileThatStaysEmptyFailsAfterAFewMilliseconds) {
+  static_assert(kFewestEmptyRereads > kEmptyRereadTime.count(), "1 ms reads end by the count");
   const struct {
     std::chrono::milliseconds eachOpenTakes;
     int opens;
   } cases[] = {
       {std::chrono::milliseconds(0), 1 + kMostEmptyRereads},
-      {std::chrono::milliseconds(1), 1 + static_cast<int>(kEmptyRereadTime.count())},
-      {kEmptyRereadTime, 2},
+      {std::chrono::milliseconds(1), 1 + kFewestEmptyRereads},  // past kEmptyRereadTime before
+      {kEmptyRereadTime, 1 + static_cast<int>(kLongestEmptyRereadTime / kEmptyRereadTime)},
+      {kLongestEmptyRereadTime, 2},
       {std::chrono::milliseconds(1500), 2},
   };
   for (const auto& test : cases) {
