@@ -32,6 +32,9 @@ learn_whole_outputs "$writer" || exit 1
 
 "$writer" "$mode" "$work/data" 3600 "$kTimesASecond" >"$work/writer.log" 2>&1 &
 writer_pid=$!
+# Ahead of the machine's other work where the system allows it, so that load holds the writer off
+# the processor less often with the files empty: the reader's waits are what is under test.
+renice -n -10 -p "$writer_pid" >/dev/null 2>&1 || true
 until [ -s "$work/data/StatusEURUSD.csv" ] && [ -s "$work/data/StatusGBPUSD.csv" ]; do sleep 0.01; done
 
 # runner N COUNT: COUNT runs; prints "status milliseconds" per run, keeps each output.

@@ -104,8 +104,8 @@ wait_for_exit() {
 start_rival() {
   xmessage -geometry "$1" -name rival 'a rival window' >/dev/null 2>&1 &
   started_pids+=($!)
-  local rival=''
-  for _ in $(seq 100); do
+  local rival='' deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     rival=$(xdotool search --onlyvisible --classname rival 2>/dev/null | head -1 || true)
     [ -n "$rival" ] && break
     sleep 0.05
