@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "core/field_reader.h"
@@ -111,6 +112,8 @@ FieldsRead ReadStatusFields(const Platform& platform, const EncodedText& statusF
           rereading >= kLongestEmptyRereadTime || rereads == kMostEmptyRereads) {
         throw;
       }
+      // A writer on the same processor gets on with its rewrite before the next read.
+      std::this_thread::yield();
     }
   }
 }

@@ -62,7 +62,7 @@ int RunMonitorProgram(int argc, char** argv) {
     TellTerminal(command.answer.value_or(*problem));
     return failureStatus;
   }
-  EndWhenAThreadCannotStart();
+  EndWhenTheSystemRefuses();
   if (const std::optional<std::string> busUnused = ChooseSessionBus()) TellTerminal(*busUnused);
   // Qt sees only the program's name: the arguments are the monitor's, never Qt's options.
   int qtArgc = 1;

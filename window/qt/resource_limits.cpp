@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QString>
 #include <QtGlobal>
 #include <cstdlib>
+#include <exception>
+#include <new>
 
 #include "core/exit_status.h"
 #include "window/qt/window_system.h"
@@ -31,6 +34,33 @@ void EndOnRefusedThread(QtMsgType type, const QMessageLogContext& context, const
   if (qtHandler != nullptr) qtHandler(type, context, message);
 }
 
+std::terminate_handler terminateHandler = nullptr;
+
+// Allocates nothing: there is no memory to be had.
+[[noreturn]] void EndOnRefusedMemory() {
+  constexpr char kMessage[] = "kestrova: out of memory\n";
+  if (::write(STDERR_FILENO, kMessage, sizeof kMessage - 1) < 0) {
+    // Nowhere left to tell it.
+  }
+  std::_Exit(kExitFailed);
+}
+
+// Qt allocates its own data with malloc, and throws std::bad_alloc itself where that fails,
+// from calls that let no exception through: the program ends there. Any other exception ends
+// it as it would have.
+[[noreturn]] void EndOnUncaught() {
+  try {
+    if (const std::exception_ptr uncaught = std::current_exception()) {
+      std::rethrow_exception(uncaught);
+    }
+  } catch (const std::bad_alloc&) {
+    EndOnRefusedMemory();
+  } catch (...) {
+  }
+  if (terminateHandler != nullptr) terminateHandler();
+  std::abort();
+}
+
 }  // namespace
 
 std::optional<std::string> DescriptorProblem() {
@@ -47,8 +77,10 @@ std::optional<std::string> DescriptorProblem() {
          std::to_string(free) + " free; the window needs " + std::to_string(kFewestFreeDescriptors);
 }
 
-void EndWhenAThreadCannotStart() {
+void EndWhenTheSystemRefuses() {
   qtHandler = qInstallMessageHandler(EndOnRefusedThread);
+  std::set_new_handler(EndOnRefusedMemory);
+  terminateHandler = std::set_terminate(EndOnUncaught);
 }
 
 }  // namespace kestrova::qt

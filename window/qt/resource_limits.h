@@ -15,10 +15,12 @@ inline constexpr int kFewestFreeDescriptors = 8;
 // when there are enough. Call before QApplication.
 std::optional<std::string> DescriptorProblem();
 
-// Once called, a thread that Qt cannot start (too little memory for its stack under ulimit -v,
-// or too many processes) ends the program with the system's reason on the terminal, such as
-// "kestrova: cannot start a thread (Resource temporarily unavailable)", and exit status 1: Qt
-// itself would wait for that thread for ever. Every other message of Qt's goes where it went.
-void EndWhenAThreadCannotStart();
+// Once called, what the system refuses the program ends it with a line on the terminal and exit
+// status 1. A thread that Qt cannot start (too little memory for its stack under ulimit -v, or
+// too many processes): "kestrova: cannot start a thread (Resource temporarily unavailable)",
+// where Qt itself would wait for that thread for ever; every other message of Qt's goes where
+// it went. Memory that an allocation cannot have: "kestrova: out of memory", where the exception
+// thrown inside Qt's calls would end the program with an abort.
+void EndWhenTheSystemRefuses();
 
 }  // namespace kestrova::qt
