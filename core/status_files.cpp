@@ -9,7 +9,6 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "core/field_reader.h"
@@ -112,8 +111,6 @@ FieldsRead ReadStatusFields(const Platform& platform, const EncodedText& statusF
           rereading >= kLongestEmptyRereadTime || rereads == kMostEmptyRereads) {
         throw;
       }
-      // A writer on the same processor gets on with its rewrite before the next read.
-      std::this_thread::yield();
     }
   }
 }

@@ -35,15 +35,15 @@ std::string RecordFieldLabel(std::size_t index);
 // A writer that rewrites a status file in place empties it first, and one that never pauses
 // keeps it empty most of the time. So a read of a status file that finds no first field (the
 // file empty, or ended before its first field began) reads it again at once, until a read gives
-// one, letting other threads run between the reads: for kEmptyRereadTime after the first such
-// read and at least kFewestEmptyRereads times, so that a reader held off the processor for
-// those milliseconds (a loaded machine) still reads again after it, but for no longer than
+// one: for kEmptyRereadTime after the first such read, long enough for a writer that the
+// machine's load held off the processor to come back to it, and at least kFewestEmptyRereads
+// times, so that a reader held off meanwhile still reads again after it, but for no longer than
 // kLongestEmptyRereadTime (a slow file system) and at most kMostEmptyRereads times; only then does
 // it fail. Every other failure fails the read at once, and the monitor cycle's tries go on as for
 // any failure.
-inline constexpr std::chrono::milliseconds kEmptyRereadTime{5};
+inline constexpr std::chrono::milliseconds kEmptyRereadTime{20};
 inline constexpr int kFewestEmptyRereads = 10;
-inline constexpr std::chrono::milliseconds kLongestEmptyRereadTime{50};
+inline constexpr std::chrono::milliseconds kLongestEmptyRereadTime{100};
 inline constexpr int kMostEmptyRereads = 1000;
 
 // What a read of a status file found, and the file's last-write time and size where the system

@@ -254,16 +254,21 @@ TEST(EmptyRereads, AFileFoundEmptyIsReadAgainAtOnce) {
 // kFewestEmptyRereads rereads are made, or once kLongestEmptyRereadTime has passed however few
 // were made, and after kMostEmptyRereads rereads on a clock that stands.
 TEST(EmptyRereads, AFileThatStaysEmptyFailsAfterAFewMilliseconds) {
-  static_assert(kFewestEmptyRereads > kEmptyRereadTime.count(), "1 ms reads end by the count");
+  using std::chrono::milliseconds;
+  constexpr milliseconds kSlowReads{5};
+  static_assert(kEmptyRereadTime / milliseconds(1) > kFewestEmptyRereads &&
+                    kSlowReads * kFewestEmptyRereads >= kEmptyRereadTime &&
+                    kSlowReads * kFewestEmptyRereads < kLongestEmptyRereadTime,
+                "1 ms reads end by the clock, slow ones by the count");
   const struct {
-    std::chrono::milliseconds eachOpenTakes;
+    milliseconds eachOpenTakes;
     int opens;
   } cases[] = {
-      {std::chrono::milliseconds(0), 1 + kMostEmptyRereads},
-      {std::chrono::milliseconds(1), 1 + kFewestEmptyRereads},  // past kEmptyRereadTime before
-      {kEmptyRereadTime, 1 + static_cast<int>(kLongestEmptyRereadTime / kEmptyRereadTime)},
+      {milliseconds(0), 1 + kMostEmptyRereads},
+      {milliseconds(1), 1 + static_cast<int>(kEmptyRereadTime / milliseconds(1))},
+      {kSlowReads, 1 + kFewestEmptyRereads},
       {kLongestEmptyRereadTime, 2},
-      {std::chrono::milliseconds(1500), 2},
+      {milliseconds(1500), 2},
   };
   for (const auto& test : cases) {
     FakePlatform platform;
