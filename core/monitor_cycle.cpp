@@ -93,9 +93,6 @@ void MonitorCycle::Run(Step step) {
       // The last try's failure is the one the policy shows.
       if (!keepsGoing) throw;
       RunPoll(true);
-    } catch (const LastingFileError&) {
-      if (!keepsGoing) throw;
-      RunPoll(true);
     }
   });
   running_ = false;
@@ -127,6 +124,11 @@ void MonitorCycle::ReadPair(PairCode code, bool keepGoing, Read read) {
   std::optional<std::string>& fault = faults_[PairIndex(code)];
   try {
     read();
+  } catch (const LastingFileError& failure) {
+    // Never tried again: with --keep-going it marks the pair at once.
+    if (!options_.keepGoing) throw;
+    fault = failure.what();
+    return;
   } catch (const FileError& failure) {
     if (!keepGoing) throw;
     fault = failure.what();

@@ -169,7 +169,9 @@ TEST_F(PairMarksTest, KeepGoingMarksAFailingPairAndTheWatchGoesOn) {
   // A file that never gives its fields fails at once, without tries, and is marked too.
   platform.Write(kGbp, std::string(70000, ' '), kSystemStart + seconds(20));
   platform.now += kPollInterval;
+  const int opensBefore = platform.opens;
   going.CheckStatusTick();
+  EXPECT_EQ(platform.opens - opensBefore, static_cast<int>(kPairs.size())) << "each file once";
   EXPECT_FALSE(view.retryPending);
   EXPECT_EQ(Mark(PairCode::GBP).condition, PairCondition::Faulty);
   EXPECT_TRUE(view.failures.empty());
