@@ -48,11 +48,9 @@ class InputFile {
   virtual std::size_t Read(char* buffer, std::size_t size) = 0;
   // The file's full path, as UTF-8, for messages.
   virtual const std::string& DisplayPath() const = 0;
-  // The file's last-write time, from the open file itself; none where the system gives none.
-  virtual std::optional<WriteTime> LastWriteTime() const = 0;
   // The last-write time and the size, from the open file itself, in one question where the
-  // system allows.
-  virtual FileStamp Stamp() const { return {LastWriteTime(), std::nullopt}; }
+  // system allows; either is none where the system gives none.
+  virtual FileStamp Stamp() const = 0;
 };
 
 // The little the monitor core needs from the operating system.

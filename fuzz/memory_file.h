@@ -32,7 +32,7 @@ class MemoryFile final : public InputFile {
   }
 
   const std::string& DisplayPath() const override { return path_; }
-  std::optional<WriteTime> LastWriteTime() const override { return std::nullopt; }
+  FileStamp Stamp() const override { return {}; }
   std::size_t BytesHandedOut() const { return position_; }
 
  private:

@@ -69,7 +69,6 @@ class PosixInputFile final : public InputFile {
 
   const std::string& DisplayPath() const override { return path_; }
 
-  std::optional<WriteTime> LastWriteTime() const override { return lastWrite_; }
   FileStamp Stamp() const override { return {lastWrite_, size_}; }
 
  private:

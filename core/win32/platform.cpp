@@ -71,7 +71,6 @@ class Win32InputFile final : public InputFile {
 
   const std::string& DisplayPath() const override { return path_; }
 
-  std::optional<WriteTime> LastWriteTime() const override { return Stamp().written; }
   FileStamp Stamp() const override {
     BY_HANDLE_FILE_INFORMATION info{};
     if (!::GetFileInformationByHandle(handle_, &info)) return {};

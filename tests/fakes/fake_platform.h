@@ -149,7 +149,6 @@ class FakePlatform final : public Platform {
       return count;
     }
     const std::string& DisplayPath() const override { return path_; }
-    std::optional<WriteTime> LastWriteTime() const override { return file_.written; }
     FileStamp Stamp() const override { return {file_.written, file_.size}; }
 
    private:

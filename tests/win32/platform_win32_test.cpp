@@ -339,7 +339,7 @@ TEST_F(Win32PlatformTest, LastWriteTimeOfTheOpenFile) {
     ::CloseHandle(writer);
 
     const std::unique_ptr<InputFile> reading = platform_->OpenForReading(Utf8Path(status));
-    EXPECT_EQ(reading->LastWriteTime(), expected) << intervals;
+    EXPECT_EQ(reading->Stamp().written, expected) << intervals;
   }
 }
 

@@ -28,7 +28,6 @@ class LightWidget : public QWidget {
   void SetColour(LightColour colour);
   // Draws the light hatched as layout::HatchOf(condition) says, over its colour.
   void SetCondition(PairCondition condition);
-  PairCondition Condition() const { return condition_; }
   QString AgeDescription() const { return describeAge_(); }
 
  protected:
