@@ -24,7 +24,8 @@ write_status GBP '-1,x,-1,-1,20'
 screenshot_until "$monitor" "$shot" $((2 * poll_ms + 5000)) "the faulty look" each_light GBP/USD hatched_light "$shot" "$kRed"
 expect_text_shown "$monitor" "Profit: \$10 bad record EUR GBP bad record" "$session_dir"
 pass "the caption and the profit line read bad record; the last good lights stay, hatched"
-await_accessible "^GBP/USD M: red	bad record: $status_dir/StatusGBPUSD.csv: field 2 (A signal) is not a number: \"x\"; "
+await_accessible "^GBP/USD M: red	bad record: $status_dir/StatusGBPUSD.csv: field 2 (A signal) is not a number: \"x\"; " \
+  "^Profit: .*	EUR/USD \\\$10, GBP/USD \\\$20; the line shows the lower$"
 pass "the lights' descriptions carry the whole message"
 kill -0 "$kestrova_pid" || fail "the monitor ended at the bad record"
 ! has_visible_window "$kFailureCaption" || fail "a failure message came up"

@@ -23,5 +23,8 @@ timeout "$kEndSeconds" bash -c "$run_limited" limit "$option" "$value" "$app_dir
 [ "$status" != 124 ] || fail "ulimit $option $value: still running after $kEndSeconds s: $(cat "$log")"
 [ "$status" = 1 ] || fail "ulimit $option $value: exit status $status, not 1: $(cat "$log")"
 grep -q '^kestrova: ' "$log" || fail "ulimit $option $value: no line of the monitor's: $(cat "$log")"
+# Too little memory refuses Qt a thread or an allocation first, as the address space falls.
+[ "$option" != -v ] || grep -qE '^kestrova: (out of memory|cannot start a thread( \(.*\))?)$' "$log" ||
+  fail "ulimit $option $value: not told as a refusal of memory: $(cat "$log")"
 note "ulimit $option $value: $(grep '^kestrova: ' "$log")"
 echo "resource_limit $option $value: passed"

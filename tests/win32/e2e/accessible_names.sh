@@ -49,6 +49,11 @@ shown=$SECONDS
 names=$(light_names)
 [ "$names" = "$(printf '%s\n' "${before[@]}")" ] || fail "before the first poll the lights read: $names"
 pass "before the first poll: $(wc -l <<<"$names") lights, each '<pair> <letter>: light-yellow'"
+# What the lights tell besides their colour, until the first poll.
+told=$(accessible_names | grep -E '^[A-Z]{3}/USD [A-Z0-9]+: ' | cut -f2)
+[ "$(cut -d';' -f1 <<<"$told" | sort -u)" = "waiting for the first reading" ] ||
+  fail "before the first poll the lights tell: $(paste -sd '|' <<<"$told")"
+pass "before the first poll, every light's description begins: waiting for the first reading"
 check_pointing "${before[@]}"
 pass "before the first poll, pointing at each light's centre and its letter finds that light"
 
@@ -84,3 +89,8 @@ pass "late-bound (IDispatch), each light reads the same name and description"
 profit=$(accessible_names | cut -f1 | grep '^Profit: ' || true)
 [ "$profit" = "Profit: (\$100,000,000,000,000,000,000)" ] || fail "the profit line reads: $profit"
 pass "the profit line, drawn cut short, reads whole: $profit"
+# Its description gives each pair's own profit, so that the lower one is not read as the account's.
+profits=$(accessible_names | grep '^Profit: ' | cut -f2 || true)
+[ "$profits" = "EUR/USD \$251, GBP/USD (\$100,000,000,000,000,000,000); the line shows the lower" ] ||
+  fail "the profit line is described as: $profits"
+pass "the profit line is described with each pair's profit: $profits"

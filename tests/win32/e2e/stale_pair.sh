@@ -12,7 +12,11 @@ start_wine
 poll_ms=$(poll_interval_ms)
 write_path_txt
 write_every_status '1,1,1,1,10' '-1,-1,-1,-1,20'
-start_kestrova --stale-after 3
+# Started with a FOLDER, the monitor names its account in what the lights tell.
+account="$e2e_work/Account 2"
+mkdir -p "$account"
+mv "$app_dir/Path.txt" "$account/Path.txt"
+start_kestrova --stale-after 3 "$(winepath -w "$account")"
 monitor=$(find_window "$kMonitorCaption" "$kWineStartSeconds") || fail "no window captioned $kMonitorCaption"
 (while :; do write_status EUR '1,1,1,1,10'; sleep 0.5; done) &
 e2e_pids+=("$!")
@@ -32,12 +36,12 @@ pass "the stale caption and the profit line are marked: $(tr '\n' ' ' <<<"$read"
 
 tree=$(print_fact "$ACCESSIBLE_NAMES_EXE" 2>/dev/null) || fail "the probe did not read the lights"
 for letter in M A V5 V3 T; do
-  grep -q "^GBP/USD $letter: red	stale, [0-9]* s old; StatusGBPUSD.csv written " <<<"$tree" ||
+  grep -q "^GBP/USD $letter: red	stale, [0-9]* s old; StatusGBPUSD.csv in Account 2 written " <<<"$tree" ||
     fail "GBP/USD $letter is not described as stale: $tree"
-  grep -q "^EUR/USD $letter: green	StatusEURUSD.csv written " <<<"$tree" ||
+  grep -q "^EUR/USD $letter: green	StatusEURUSD.csv in Account 2 written " <<<"$tree" ||
     fail "EUR/USD $letter is not described as live: $tree"
 done
-pass "another process reads GBP/USD's lights as stale"
+pass "another process reads GBP/USD's lights as stale, in Account 2"
 
 write_status GBP '-1,-1,-1,-1,20'
 screenshot_until "$monitor" "$shot" $((2 * poll_ms + 15000)) "the live look" gbp_plain
