@@ -71,13 +71,13 @@ int CheckMain(const CommandLine& commandLine) {
   std::optional<EncodedText> folder;
   if (read.folder) folder = EncodedText{*read.folder, commandLine.encoding};
   const bool verbose = std::ranges::find(read.flags, kVerbose) != read.flags.end();
-  const MonitorOptions options{read.staleAfter.value_or(kDefaultStaleAfter), false};
   std::ostringstream shown;
   std::ostringstream told;
   int status = kExitFailed;
   try {
     const std::unique_ptr<Platform> platform = MakeSystemPlatform();
-    status = RunCheckTool(*platform, folder, verbose, shown, told, options);
+    status = RunCheckTool(*platform, folder, verbose, shown, told,
+                          read.staleAfter.value_or(kDefaultStaleAfter));
   } catch (const std::exception& failure) {
     told << "error: " << failure.what() << '\n';
   }

@@ -35,15 +35,14 @@ void RunRetries(MonitorCycle& cycle, TextView& view) {
 }  // namespace
 
 int RunCheckTool(const Platform& platform, const std::optional<EncodedText>& folder, bool verbose,
-                 std::ostream& out, std::ostream& err, MonitorOptions options) {
+                 std::ostream& out, std::ostream& err, std::chrono::seconds staleAfter) {
   const std::optional<PlatformWithFolder> withFolder =
       folder ? std::optional<PlatformWithFolder>(std::in_place, platform, *folder) : std::nullopt;
   const Platform& used = withFolder ? static_cast<const Platform&>(*withFolder) : platform;
 
   TextView view;
   RecordedFailure failure;
-  options.keepGoing = false;
-  MonitorCycle cycle(used, view, failure, options);
+  MonitorCycle cycle(used, view, failure, {.staleAfter = staleAfter, .keepGoing = false});
   cycle.StartMonitor();
   RunRetries(cycle, view);
   if (!failure.Message()) {
