@@ -139,17 +139,15 @@ void MonitorCycle::ReadPair(PairCode code, bool keepGoing, Read read) {
 
 bool MonitorCycle::TestReady(PairCode code) {
   const ReadyTest test = IsStatusReady(platform_, statusFolder_, code);
-  Saw(code, test.written, test.size);
+  Saw(code, test.stamp);
   return test.ready;
 }
 
-void MonitorCycle::Saw(PairCode code, const std::optional<WriteTime>& written,
-                       const std::optional<std::uint64_t>& size) {
-  if (written) view_.SetWriteTime(code, *written);
+void MonitorCycle::Saw(PairCode code, const FileStamp& stamp) {
+  if (stamp.written) view_.SetWriteTime(code, *stamp.written);
   Freshness& freshness = freshness_[PairIndex(code)];
   // The system clock is asked only at a file's first read, the one time it counts.
-  freshness.Saw({written, size}, platform_.Now(),
-                freshness.Seen() ? WriteTime() : platform_.SystemNow());
+  freshness.Saw(stamp, platform_.Now(), freshness.Seen() ? WriteTime() : platform_.SystemNow());
 }
 
 PairCondition MonitorCycle::TellMarks(bool showing) {
@@ -183,7 +181,7 @@ void MonitorCycle::RefreshIndicators(bool keepGoing) {
   for (const PairRow& pair : kPairs) {
     ReadPair(pair.code, keepGoing, [&] {
       const RecordRead read = ReadStatusRecord(platform_, statusFolder_, pair.code, separators);
-      Saw(pair.code, read.written, read.size);
+      Saw(pair.code, read.stamp);
       ShowRecord(pair.code, read.record);
       profits_[PairIndex(pair.code)] = read.record.profit;
     });

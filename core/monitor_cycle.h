@@ -112,8 +112,7 @@ class MonitorCycle {
   // The ready test of one pair, its file's write time told to the view.
   bool TestReady(PairCode code);
   // A read of the pair's file found its write time and size.
-  void Saw(PairCode code, const std::optional<WriteTime>& written,
-           const std::optional<std::uint64_t>& size);
+  void Saw(PairCode code, const FileStamp& stamp);
   // Tells the view each pair's mark; stale ones only while `showing` the records. Returns the
   // worst of them.
   PairCondition TellMarks(bool showing);

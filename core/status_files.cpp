@@ -3,7 +3,6 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -41,8 +40,7 @@ struct FieldsRead {
   std::string path;  // for messages
   TextEncoding encoding = TextEncoding::Narrow;
   std::vector<std::string> values;
-  std::optional<WriteTime> written;
-  std::optional<std::uint64_t> size;
+  FileStamp stamp;
 };
 
 std::string FieldLabel(std::span<const std::string_view> names, std::size_t index) {
@@ -71,9 +69,7 @@ FieldsRead ReadFields(InputFile& file, std::span<const std::string_view> names) 
     }
     read.values.push_back(std::move(*field));
   }
-  FileStamp stamp = file.Stamp();
-  read.written = stamp.written;
-  read.size = stamp.size;
+  read.stamp = file.Stamp();
   return read;
 }
 
@@ -187,7 +183,7 @@ PathFileRead ReadPathFile(const Platform& platform) {
 ReadyTest IsStatusReady(const Platform& platform, const EncodedText& statusFolder, PairCode code) {
   const FieldsRead read =
       ReadStatusFields(platform, statusFolder, code, std::span(kRecordFields).first(1));
-  return {read.values[0].find_first_not_of(' ') != std::string::npos, read.written, read.size};
+  return {read.values[0].find_first_not_of(' ') != std::string::npos, read.stamp};
 }
 
 RecordRead ReadStatusRecord(const Platform& platform, const EncodedText& statusFolder,
@@ -199,7 +195,7 @@ RecordRead ReadStatusRecord(const Platform& platform, const EncodedText& statusF
   record.v5 = ToSignal(platform, read, 2, separators);
   record.v3 = ToSignal(platform, read, 3, separators);
   record.profit = ToProfit(platform, read, 4, separators);
-  return {record, read.written, read.size};
+  return {record, read.stamp};
 }
 
 }  // namespace kestrova

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,13 +49,11 @@ inline constexpr int kMostEmptyRereads = 1000;
 // gives them.
 struct ReadyTest {
   bool ready = false;
-  std::optional<WriteTime> written;
-  std::optional<std::uint64_t> size;
+  FileStamp stamp;
 };
 struct RecordRead {
   StatusRecord record;
-  std::optional<WriteTime> written;
-  std::optional<std::uint64_t> size;
+  FileStamp stamp;
 };
 
 // Whether the first field of the pair's status file holds anything but spaces.

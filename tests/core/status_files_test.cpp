@@ -393,11 +393,11 @@ TEST(WriteTimes, EachReadGivesItsFilesLastWriteTime) {
   FakePlatform platform;
   platform.Write("/data/StatusEURUSD.csv", "1,0,-1,1,5", eur);
   platform.Write("/data/StatusGBPUSD.csv", "\n", gbp);
-  EXPECT_EQ(IsStatusReady(platform, kFolder, PairCode::EUR).written, eur);
-  EXPECT_EQ(IsStatusReady(platform, kFolder, PairCode::GBP).written, gbp);
-  EXPECT_EQ(ReadStatusRecord(platform, kFolder, PairCode::EUR, {}).written, eur);
+  EXPECT_EQ(IsStatusReady(platform, kFolder, PairCode::EUR).stamp.written, eur);
+  EXPECT_EQ(IsStatusReady(platform, kFolder, PairCode::GBP).stamp.written, gbp);
+  EXPECT_EQ(ReadStatusRecord(platform, kFolder, PairCode::EUR, {}).stamp.written, eur);
   platform.Write("/data/StatusEURUSD.csv", "1,0,-1,1,5");
-  EXPECT_EQ(ReadStatusRecord(platform, kFolder, PairCode::EUR, {}).written, std::nullopt);
+  EXPECT_EQ(ReadStatusRecord(platform, kFolder, PairCode::EUR, {}).stamp.written, std::nullopt);
 }
 
 }  // namespace
