@@ -6,8 +6,8 @@
 # the live look back at the next poll.
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
-# shellcheck source-path=SCRIPTDIR source=../../harness/screen_text.sh
-source "$(dirname "$0")/../../harness/screen_text.sh"
+# shellcheck source-path=SCRIPTDIR source=../../harness/marked_pair.sh
+source "$(dirname "$0")/../../harness/marked_pair.sh"
 : "${KESTROVA_ACCESSIBLE_TREE:?KESTROVA_ACCESSIBLE_TREE must name accessible_tree.py}"
 
 start_x_session
@@ -24,11 +24,9 @@ monitor=$(wait_for_window "$kMonitorCaption") || fail "no monitor window appeare
 started_pids+=("$!")
 
 shot=$session_dir/stale.png
+look_ms=$((2 * poll_ms + 5000))
 
-gbp_hatched() { each_light GBP/USD hatched_light "$shot" "$kRed" && each_light EUR/USD plain_light "$shot" "$kGreen"; }
-gbp_plain() { each_light GBP/USD plain_light "$shot" "$kRed" && each_light EUR/USD plain_light "$shot" "$kGreen"; }
-
-screenshot_until "$monitor" "$shot" $((2 * poll_ms + 5000)) "the stale look" gbp_hatched
+screenshot_until "$monitor" "$shot" "$look_ms" "the stale look" gbp_lights_are hatched_light
 pass "GBP/USD's lights are hatched over their red; EUR/USD's stay plain green"
 expect_text_shown "$monitor" "Profit: \$10 old EUR/USD GBP/USD old" "$session_dir"
 read=$(read_window_text "$monitor" "$session_dir")
@@ -44,10 +42,5 @@ done
 await_accessible "${expected[@]}"
 pass "another process reads GBP/USD's lights as stale, in Account 2"
 
-write_status GBP '-1,-1,-1,-1,20'
-screenshot_until "$monitor" "$shot" $((2 * poll_ms + 5000)) "the live look" gbp_plain
-read=$(read_window_text "$monitor" "$session_dir")
-! words_of <<<"$read" | grep -q '^01D$' || fail "still marked old after the rewrite: $read"
-pass "one rewrite brings the live look back"
-kill -0 "$kestrova_pid" || fail "the monitor ended"
+expect_live_again '^01D$'
 echo "stale_pair: passed"

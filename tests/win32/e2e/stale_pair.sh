@@ -5,8 +5,8 @@
 # process (MSAA). One rewrite brings the live look back at the next poll.
 # shellcheck source=tests/win32/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
-# shellcheck source-path=SCRIPTDIR source=../../harness/screen_text.sh
-source "$(dirname "$0")/../../harness/screen_text.sh"
+# shellcheck source-path=SCRIPTDIR source=../../harness/marked_pair.sh
+source "$(dirname "$0")/../../harness/marked_pair.sh"
 start_desktop
 start_wine
 poll_ms=$(poll_interval_ms)
@@ -22,11 +22,9 @@ monitor=$(find_window "$kMonitorCaption" "$kWineStartSeconds") || fail "no windo
 e2e_pids+=("$!")
 
 shot=$e2e_work/stale.png
+look_ms=$((2 * poll_ms + 15000))
 
-gbp_hatched() { each_light GBP/USD hatched_light "$shot" "$kRed" && each_light EUR/USD plain_light "$shot" "$kGreen"; }
-gbp_plain() { each_light GBP/USD plain_light "$shot" "$kRed" && each_light EUR/USD plain_light "$shot" "$kGreen"; }
-
-screenshot_until "$monitor" "$shot" $((2 * poll_ms + 15000)) "the stale look" gbp_hatched
+screenshot_until "$monitor" "$shot" "$look_ms" "the stale look" gbp_lights_are hatched_light
 pass "GBP/USD's lights are hatched over their red; EUR/USD's stay plain green"
 expect_text_shown "$monitor" "Profit: \$10 old EUR GBP old" "$e2e_work"
 read=$(read_window_text "$monitor" "$e2e_work")
@@ -43,10 +41,5 @@ for letter in M A V5 V3 T; do
 done
 pass "another process reads GBP/USD's lights as stale, in Account 2"
 
-write_status GBP '-1,-1,-1,-1,20'
-screenshot_until "$monitor" "$shot" $((2 * poll_ms + 15000)) "the live look" gbp_plain
-read=$(read_window_text "$monitor" "$e2e_work")
-! words_of <<<"$read" | grep -q '^01D$' || fail "still marked old after the rewrite: $read"
-pass "one rewrite brings the live look back"
-kill -0 "$kestrova_pid" || fail "kestrova.exe ended"
+expect_live_again '^01D$'
 echo "stale_pair: passed"
