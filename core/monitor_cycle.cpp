@@ -46,11 +46,7 @@ void MonitorCycle::UnderFailurePolicy(Step step, Action action) {
 }
 
 void MonitorCycle::EndProgram(Step step, const std::string& message) {
-  if (step == Step::Poll) {
-    failureHandler_.EndPoll(message);
-  } else {
-    failureHandler_.EndProgram(message);
-  }
+  failureHandler_.EndProgram(message, step == Step::Poll ? FailedAt::Poll : FailedAt::StartUp);
 }
 
 void MonitorCycle::StartMonitor() {

@@ -68,15 +68,15 @@ class MonitorView {
   virtual void SetPairProfits(const PairProfits& /*profits*/, const std::string& /*thousands*/) {}
 };
 
+// When a failure came: one at a poll, not at start-up, --keep-going would have outlived.
+enum class FailedAt { StartUp, Poll };
+
 // Where every failure ends up: shows `message` and makes the program end with a non-zero
 // status. Called at most once; the cycle does nothing further after it.
 class FailureHandler {
  public:
   virtual ~FailureHandler() = default;
-  virtual void EndProgram(const std::string& message) = 0;
-  // A failure at a poll, which --keep-going would have marked on its pair instead; by default
-  // told as any other.
-  virtual void EndPoll(const std::string& message) { EndProgram(message); }
+  virtual void EndProgram(const std::string& message, FailedAt at) = 0;
 };
 
 }  // namespace kestrova

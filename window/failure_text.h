@@ -4,13 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/monitor_view.h"
+
 namespace kestrova {
 
 // The caption of the failure message box, in both windows.
 inline constexpr const char* kFailureCaption = "Kestrova";
-
-// When the failure came: one at a poll, not at start-up, --keep-going would have outlived.
-enum class FailedAt { StartUp, Poll };
 
 // The failure message box's text: the failure, then after an empty line the sentence that tells
 // the trader the monitor is ending, and for a failure at a poll the option that keeps it going.

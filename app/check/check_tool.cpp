@@ -15,7 +15,7 @@ namespace {
 
 class RecordedFailure final : public FailureHandler {
  public:
-  void EndProgram(const std::string& message) override {
+  void EndProgram(const std::string& message, FailedAt /*at*/) override {
     if (!message_) message_ = message;
   }
   const std::optional<std::string>& Message() const { return message_; }

@@ -20,7 +20,7 @@ class CountingView final : public MonitorView, public FailureHandler {
   void EnablePollTimer() override {}
   void ShowStarted() override {}
   void StartRetryTimer(std::chrono::milliseconds) override {}
-  void EndProgram(const std::string& message) override {
+  void EndProgram(const std::string& message, FailedAt /*at*/) override {
     if (failure.empty()) failure = message;
   }
 

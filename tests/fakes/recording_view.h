@@ -54,7 +54,9 @@ class RecordingView final : public MonitorView, public FailureHandler {
   }
   void SetPathFile(const std::string& path) override { pathFile = path; }
   void SetPairMark(PairCode pair, const PairMark& mark) override { marks[PairIndex(pair)] = mark; }
-  void EndProgram(const std::string& message) override { failures.push_back(message); }
+  void EndProgram(const std::string& message, FailedAt /*at*/) override {
+    failures.push_back(message);
+  }
 
   // Delivers the retry timer's ticks, as the window would, until no try is left to come: the
   // platform's clock moves on by each pause. Gives up after a bound that a second's tries never

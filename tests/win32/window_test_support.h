@@ -69,7 +69,7 @@ inline void MoveToDpi(HWND window, int from, int to) {
 // the test.
 class FailsTheTest final : public FailureHandler {
  public:
-  void EndProgram(const std::string& message) override {
+  void EndProgram(const std::string& message, FailedAt /*at*/) override {
     ADD_FAILURE() << "the window failed: " << message;
   }
 };

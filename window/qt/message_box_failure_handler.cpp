@@ -20,15 +20,7 @@
 
 namespace kestrova::qt {
 
-void MessageBoxFailureHandler::EndProgram(const std::string& message) {
-  End(message, FailedAt::StartUp);
-}
-
-void MessageBoxFailureHandler::EndPoll(const std::string& message) {
-  End(message, FailedAt::Poll);
-}
-
-void MessageBoxFailureHandler::End(const std::string& message, FailedAt at) {
+void MessageBoxFailureHandler::EndProgram(const std::string& message, FailedAt at) {
   ended_ = true;
   window_.StopTimers();
   ShowFailureMessage(message, window_.isVisible() ? &window_ : nullptr, at);

@@ -18,14 +18,11 @@ class MessageBoxFailureHandler : public FailureHandler {
  public:
   explicit MessageBoxFailureHandler(MonitorWindow& window) : window_(window) {}
 
-  void EndProgram(const std::string& message) override;
-  void EndPoll(const std::string& message) override;
+  void EndProgram(const std::string& message, FailedAt at) override;
   // Whether a failure has ended the program; checked after start-up, before any event loop.
   bool HasEnded() const { return ended_; }
 
  private:
-  void End(const std::string& message, FailedAt at);
-
   MonitorWindow& window_;
   bool ended_ = false;
 };

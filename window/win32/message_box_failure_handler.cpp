@@ -117,15 +117,7 @@ QuietBox* QuietBox::shown_ = nullptr;
 
 }  // namespace
 
-void MessageBoxFailureHandler::EndProgram(const std::string& message) {
-  End(message, FailedAt::StartUp);
-}
-
-void MessageBoxFailureHandler::EndPoll(const std::string& message) {
-  End(message, FailedAt::Poll);
-}
-
-void MessageBoxFailureHandler::End(const std::string& message, FailedAt at) {
+void MessageBoxFailureHandler::EndProgram(const std::string& message, FailedAt at) {
   // A failure of the window's own handling may follow the cycle's: one message is enough.
   if (ended_) return;
   ended_ = true;

@@ -20,12 +20,9 @@ class MessageBoxFailureHandler : public FailureHandler {
  public:
   explicit MessageBoxFailureHandler(MonitorWindow& window) : window_(window) {}
 
-  void EndProgram(const std::string& message) override;
-  void EndPoll(const std::string& message) override;
+  void EndProgram(const std::string& message, FailedAt at) override;
 
  private:
-  void End(const std::string& message, FailedAt at);
-
   MonitorWindow& window_;
   bool ended_ = false;
 };

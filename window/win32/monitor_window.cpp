@@ -276,7 +276,7 @@ void MonitorWindow::Close(int exitStatus) {
 }
 
 void MonitorWindow::Fail(const std::string& message) {
-  if (failureHandler_ != nullptr) failureHandler_->EndProgram(message);
+  if (failureHandler_ != nullptr) failureHandler_->EndProgram(message, FailedAt::StartUp);
 }
 
 void MonitorWindow::StopTimers() {
