@@ -54,7 +54,7 @@ std::string FieldLabel(std::size_t index) {
 // Reads one field of the open file for each name. Its caller closes the file.
 FieldsRead ReadFields(InputFile& file, std::span<const std::string_view> names) {
   FieldReader reader(file);
-  FieldsRead read{file.DisplayPath(), reader.Encoding(), {}, std::nullopt, std::nullopt};
+  FieldsRead read{file.DisplayPath(), reader.Encoding(), {}, {}};
   for (std::size_t i = 0; i < names.size(); ++i) {
     std::optional<std::string> field = reader.NextField();
     if (!field && reader.PassedLimit()) {
